@@ -1,10 +1,10 @@
 #include "forms/numbers.h"
 
-#include "gamefile/strtoint.h"
+#include "qttext/tabletext.h"
 
 namespace qrl::forms {
 
-int32_t StrToInt(const QString& text) { return qrl::StrToInt(text.toStdString()); }
+int32_t StrToInt(const QString& text) { return IntFromText(text); }
 
 QString IntToStr(int64_t value) { return QString::number(value); }
 

@@ -1,5 +1,7 @@
 #include "gamefile/strtoint.h"
 
+#include <limits>
+
 namespace qrl {
 
 namespace {
@@ -44,17 +46,50 @@ int32_t StrToInt(std::string_view text) {
   return *value;
 }
 
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+size_t SkipScanSpace(std::string_view text, size_t pos) {
+  while (pos < text.size() && IsScanSpace(text[pos])) ++pos;
+  return pos;
+}
+
+std::optional<DecimalField> ScanDecimalField(std::string_view text, size_t& pos) {
+  size_t i = SkipScanSpace(text, pos);
+  DecimalField field;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) field.Negative = text[i++] == '-';
+  const size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  if (i == start) return std::nullopt;
+  field.Digits = text.substr(start, i - start);
+  pos = i;
+  return field;
+}
+
+int64_t SaturatedValue(const DecimalField& field) {
+  constexpr int64_t limit = std::numeric_limits<int64_t>::max();
+  int64_t value = 0;
+  for (char c : field.Digits) {
+    const int digit = c - '0';
+    value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+  }
+  return field.Negative ? -value : value;
+}
+
+// The low bits of a sum depend only on the low bits of every partial sum, so
+// the number is reduced digit by digit.
+uint32_t LowBits(const DecimalField& field, uint32_t mask) {
+  uint32_t value = 0;
+  for (char c : field.Digits) value = (value * 10 + uint32_t(c - '0')) & mask;
+  return field.Negative ? (mask + 1 - value) & mask : value;
+}
+
 std::optional<uint8_t> DecimalLowByte(std::string_view text) {
-  size_t i = 0;
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (i < text.size() && isSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const size_t firstDigit = i;
-  unsigned value = 0;  // the number modulo 256, digit by digit
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = (value * 10 + unsigned(text[i] - '0')) & 0xFF;
-  if (i == firstDigit) return std::nullopt;
-  return uint8_t(negative ? (256 - value) & 0xFF : value);
+  size_t pos = 0;
+  const std::optional<DecimalField> field = ScanDecimalField(text, pos);
+  if (!field) return std::nullopt;
+  return uint8_t(LowBits(*field, 0xFF));
 }
 
 }  // namespace qrl

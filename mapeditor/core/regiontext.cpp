@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "gamefile/strtoint.h"
@@ -89,20 +88,11 @@ class LineReader {
   size_t At = 0;
 };
 
-// "%d" read where `text` starts, saturated to 64 bits: white space skipped,
-// an optional sign, digits; nullopt without a digit.
+// "%d" read from `at` on, saturated to 64 bits; nullopt without a digit.
 std::optional<int64_t> ScanInteger(std::string_view text, size_t& at) {
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (at < text.size() && isSpace(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  const size_t firstDigit = at;
-  constexpr int64_t Limit = std::numeric_limits<int64_t>::max() / 10 - 10;
-  int64_t value = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-    if (value < Limit) value = value * 10 + (text[at] - '0');
-  if (at == firstDigit) return std::nullopt;
-  return negative ? -value : value;
+  const std::optional<DecimalField> field = ScanDecimalField(text, at);
+  if (!field) return std::nullopt;
+  return SaturatedValue(*field);
 }
 
 struct RegionHeader {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/ownrecords.h"
 #include "scenarioeditor/core/recordlayout.h"
 
@@ -24,15 +25,14 @@ struct Totals {
   int64_t Count = 0, Alive = 0, MenNow = 0, MenAtStart = 0, Cost = 0, Damage = 0;
 };
 
-QString Ascii(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 QString ByteText(std::span<const uint8_t> record, int32_t offset) {
   const auto value = FieldByte(record, offset);
-  return value ? QString::number(*value) : Ascii(AbsentRecordText);
+  return value ? QString::number(*value) : TableText(AbsentRecordText);
 }
 
 void AddUnit(Group& group, std::span<const uint8_t> unit) {
-  if (group.Count == 0) group.Name = TextFromBytes(UnitName(unit));
+  if (group.Count == 0) group.Name = FromCp1252(UnitName(unit));
   const uint8_t menNow = unit[Unit::MenNow];
   ++group.Count;
   group.MenNow += menNow;
@@ -54,7 +54,7 @@ int64_t UnitCost(std::span<const uint8_t> unit) {
 BattleSummary ComputeBattleSummary(const GameFileSlots& fileSlots, int side, int unitCount,
                                    const std::array<QString, 2>& sideNames) {
   BattleSummary summary;
-  for (int col = 0; col < SummaryColumnCount; ++col) summary.Rows.SetCell(col, 0, Ascii(SummaryHeadings[size_t(col)]));
+  for (int col = 0; col < SummaryColumnCount; ++col) summary.Rows.SetCell(col, 0, TableText(SummaryHeadings[size_t(col)]));
 
   const auto gameData = OwnGameDataRecord(fileSlots);
   summary.DateText = "Date: " + ByteText(gameData, GameData::Month) + "/" + ByteText(gameData, GameData::Year);

@@ -1,66 +1,18 @@
 #include "scenarioeditor/core/dicedata.h"
 
-#include <limits>
 #include <memory>
 
-#include "gamefile/cp1252.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "gamefile/fileio.h"
+#include "gamefile/strtoint.h"
 
 namespace qrl::scen {
 
 namespace {
 
-// The white space of scanf in the C locale.
-bool IsScanSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-size_t SkipScanSpace(std::string_view line, size_t pos) {
-  while (pos < line.size() && IsScanSpace(line[pos])) ++pos;
-  return pos;
-}
-
-// A decimal field as "%d" and "%hd" take it: white space, an optional sign,
-// one or more digits. The digits are kept as text so that each reader can
-// decide what to do with a number beyond its range.
-struct DecimalField {
-  bool Negative = false;
-  std::string_view Digits;
-};
-
-// The field starting at pos (after white space), and pos moved past it;
-// nullopt when no digit follows, which ends a scan.
-std::optional<DecimalField> ScanDecimalField(std::string_view line, size_t& pos) {
-  size_t i = SkipScanSpace(line, pos);
-  DecimalField field;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) field.Negative = line[i++] == '-';
-  size_t start = i;
-  while (i < line.size() && IsDigit(line[i])) ++i;
-  if (i == start) return std::nullopt;
-  field.Digits = line.substr(start, i - start);
-  pos = i;
-  return field;
-}
-
-// The field's value, held at the int64 limits so that a huge count still
-// reads as huge (and a huge negative one as below 1).
-int64_t SaturatedValue(const DecimalField& field) {
-  constexpr int64_t limit = std::numeric_limits<int64_t>::max();
-  int64_t value = 0;
-  for (char c : field.Digits) {
-    int digit = c - '0';
-    value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
-  }
-  return field.Negative ? -value : value;
-}
-
-// The low 16 bits of the field's value, as a 16-bit store keeps them; they
-// depend only on the low 16 bits of every partial sum.
-int16_t Low16Bits(const DecimalField& field) {
-  uint32_t value = 0;
-  for (char c : field.Digits) value = (value * 10 + uint32_t(c - '0')) & 0xFFFF;
-  if (field.Negative) value = (0x10000 - value) & 0xFFFF;
-  return int16_t(uint16_t(value));
-}
+// The low 16 bits of the field's value, as a 16-bit store keeps them.
+int16_t Low16Bits(const DecimalField& field) { return int16_t(uint16_t(LowBits(field, 0xFFFF))); }
 
 // Up to seven numbers; the scan stops at the first field that is no number,
 // leaving the values after it as they were.
@@ -73,7 +25,6 @@ void ScanRollLine(std::string_view line, std::array<int16_t, RollValueCount>& va
   }
 }
 
-QString FromCp1252(std::string_view bytes) { return QString::fromStdU16String(DecodeCp1252(bytes)); }
 
 // The name line's first word (a run of bytes that are no white space) is the
 // country, with every '_' read as a blank; the description is the whole line

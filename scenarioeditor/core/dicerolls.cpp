@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gamefile/strtoint.h"
+#include "qttext/tabletext.h"
 
 namespace qrl::scen {
 
@@ -14,7 +14,6 @@ RollEdits::RollEdits() {
 
 namespace {
 
-int32_t ParseEdit(const QString& text) { return StrToInt(text.toStdString()); }
 
 // The parameters every row shares; the base is not among them because it is
 // read again at every rolled row.
@@ -24,12 +23,12 @@ struct DiceParameters {
 
 DiceParameters ParseDiceParameters(RollKind roll, const RollEdits& edits) {
   DiceParameters p{};
-  p.PlusDice = ParseEdit(edits.At(roll, RollValue::PlusDice));
-  p.PlusSides = ParseEdit(edits.At(roll, RollValue::PlusSides));
-  p.MinusDice = ParseEdit(edits.At(roll, RollValue::MinusDice));
-  p.MinusSides = ParseEdit(edits.At(roll, RollValue::MinusSides));
-  p.Min = ParseEdit(edits.At(roll, RollValue::Min));
-  p.Max = ParseEdit(edits.At(roll, RollValue::Max));
+  p.PlusDice = IntFromText(edits.At(roll, RollValue::PlusDice));
+  p.PlusSides = IntFromText(edits.At(roll, RollValue::PlusSides));
+  p.MinusDice = IntFromText(edits.At(roll, RollValue::MinusDice));
+  p.MinusSides = IntFromText(edits.At(roll, RollValue::MinusSides));
+  p.Min = IntFromText(edits.At(roll, RollValue::Min));
+  p.Max = IntFromText(edits.At(roll, RollValue::Max));
   return p;
 }
 
@@ -77,11 +76,11 @@ int ValueColumn(RollKind roll) {
 }
 
 bool RowIsOfSide(const CellTable& grid, int row, int side) {
-  return ParseEdit(grid.Cell(SideColumn, row)) == side;
+  return IntFromText(grid.Cell(SideColumn, row)) == side;
 }
 
 void RollOneValue(RollKind roll, const RollEdits& edits, const DiceParameters& p, const RollTarget& t, int row) {
-  int64_t v = ParseEdit(edits.At(roll, RollValue::Base));
+  int64_t v = IntFromText(edits.At(roll, RollValue::Base));
   for (int32_t d = 0; d < p.PlusDice; ++d) v += Die(t.Random, p.PlusSides);
   for (int32_t d = 0; d < p.MinusDice; ++d) v -= Die(t.Random, p.MinusSides);
   int column = roll == RollKind::Sk1 ? Sk1Column(ClassOfRow(t.LeaderClass, row)) : ValueColumn(roll);
@@ -91,7 +90,7 @@ void RollOneValue(RollKind roll, const RollEdits& edits, const DiceParameters& p
 // Each die draws first for x, then for y. x and y are clamped each on its own,
 // so the order of the four clamps does not show.
 void RollTwoValues(const RollEdits& edits, const DiceParameters& p, const RollTarget& t, int row) {
-  int64_t x = ParseEdit(edits.At(RollKind::Sk2, RollValue::Base));
+  int64_t x = IntFromText(edits.At(RollKind::Sk2, RollValue::Base));
   int64_t y = x;
   for (int32_t d = 0; d < p.PlusDice; ++d) {
     x += Die(t.Random, p.PlusSides);

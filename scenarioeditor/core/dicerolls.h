@@ -65,9 +65,6 @@ inline constexpr std::array<std::array<std::string_view, RollValueCount>, RollCo
     {"20", "3", "6", "2", "6", "0", "100"},
 }};
 
-// A text of these tables (plain ASCII) as the controls take it.
-inline QString TableText(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 // The texts of the 35 roll edits as the user left them; the rolls parse them
 // when they run. Default-constructed with the initial texts.
 struct RollEdits {

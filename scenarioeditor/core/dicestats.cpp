@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "forms/listorder.h"
+#include "qttext/listorder.h"
+#include "qttext/tabletext.h"
 #include "gamefile/strtoint.h"
 
 namespace qrl::scen {
@@ -21,7 +22,7 @@ QStringList CountryList(const DiceTable& dice) {
                               [&](const QString& item) { return SameIgnoringCase(item, country); });
     if (!listed) countries.append(country);
   }
-  std::stable_sort(countries.begin(), countries.end(), forms::ListBoxLess);
+  std::stable_sort(countries.begin(), countries.end(), ListBoxLess);
   return countries;
 }
 

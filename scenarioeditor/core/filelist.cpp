@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "gamefile/fileio.h"
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/commentfile.h"
 
 namespace qrl::scen {
@@ -78,7 +79,7 @@ bool IsScenarioName(std::string_view name) {
 QString ListedComment(std::span<const uint8_t> commentFile) {
   const auto limit = commentFile.first(std::min(commentFile.size(), MaxListedCommentBytes));
   const auto end = std::find(limit.begin(), limit.end(), uint8_t(0));
-  QString text = TextFromBytes(std::string_view(reinterpret_cast<const char*>(limit.data()), size_t(end - limit.begin())));
+  QString text = FromCp1252(std::string_view(reinterpret_cast<const char*>(limit.data()), size_t(end - limit.begin())));
   for (QChar& c : text)
     if (IsControl(c.unicode())) c = QLatin1Char(' ');
   return text;

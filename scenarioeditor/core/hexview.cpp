@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "gamefile/strtoint.h"
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/sectiondump.h"
 
 namespace qrl::scen {
@@ -93,7 +94,7 @@ uint8_t ParseHexDigits(const QString& text) {
 // A one-character text's Windows-1252 byte; nullopt for a character the
 // code page has no byte for (its "?" would store a byte nobody typed).
 std::optional<uint8_t> CharacterByte(const QString& text) {
-  const std::string bytes = BytesFromText(text);
+  const std::string bytes = ToCp1252(text);
   if (bytes.size() != 1 || (bytes[0] == '?' && text != u"?")) return std::nullopt;
   return uint8_t(bytes[0]);
 }

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "gamefile/fileio.h"
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 
 namespace qrl::scen {
 
@@ -63,7 +64,7 @@ QString WeaponCellText(const WeaponNameTable& table, int side, int slot, int wea
   if (!table.IsLoaded(side)) return UnnamedWeaponPrefix + QString::number(slot + 1);
   const std::string* name = NameOf(table, side, weapon);
   if (!name) return UnnamedWeaponPrefix + QString::number(weapon);
-  return TextFromBytes(*name);
+  return FromCp1252(*name);
 }
 
 QStringList WeaponListItems(const WeaponNameTable& table, int side) {
@@ -71,7 +72,7 @@ QStringList WeaponListItems(const WeaponNameTable& table, int side) {
   items.reserve(WeaponCount);
   for (int i = 0; i < WeaponCount; ++i) {
     const std::string* name = NameOf(table, side, i);
-    items.push_back(QString::number(i) + QStringLiteral(") ") + (name ? TextFromBytes(*name) : QString()));
+    items.push_back(QString::number(i) + QStringLiteral(") ") + (name ? FromCp1252(*name) : QString()));
   }
   return items;
 }

@@ -9,7 +9,8 @@
 
 #include "gamefile/bytes.h"
 #include "gamefile/strtoint.h"
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/ownrecords.h"
 
 namespace qrl::scen {
@@ -21,8 +22,6 @@ namespace {
 constexpr int32_t Unselected = 0;
 constexpr int32_t Selected = 1;
 
-QString Ascii(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-int32_t ParseCell(const QString& text) { return StrToInt(text.toStdString()); }
 int32_t ClampTo32(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -30,7 +29,7 @@ int32_t ClampTo32(int64_t value) {
 bool ValidSide(int side) { return side >= 0 && side < SideCount; }
 
 void WriteHeadings(CellTable& cells) {
-  for (int col = 0; col < PositionColumnCount; ++col) cells.SetCell(col, 0, Ascii(PositionHeadings[size_t(col)]));
+  for (int col = 0; col < PositionColumnCount; ++col) cells.SetCell(col, 0, TableText(PositionHeadings[size_t(col)]));
 }
 
 // X and Y of a present position record, signed.
@@ -41,7 +40,7 @@ void ShowXY(CellTable& cells, int row, std::span<const uint8_t> position) {
 
 void FillPositionCells(CellTable& cells, int row, std::span<const uint8_t> position) {
   if (position.empty()) {
-    for (int col : {PosXColumn, PosYColumn, PosHiddenColumn}) cells.SetCell(col, row, Ascii(AbsentRecordText));
+    for (int col : {PosXColumn, PosYColumn, PosHiddenColumn}) cells.SetCell(col, row, TableText(AbsentRecordText));
     return;
   }
   ShowXY(cells, row, position);
@@ -49,9 +48,9 @@ void FillPositionCells(CellTable& cells, int row, std::span<const uint8_t> posit
 }
 
 QString PropertyText(const PositionSource& source, int side, int unit) {
-  if (source.PropertyOffset == NoProperty) return Ascii(NoPropertyText);
+  if (source.PropertyOffset == NoProperty) return TableText(NoPropertyText);
   const auto value = FieldByte(OwnUnitRecord(source.Slots, side, unit), source.PropertyOffset);
-  return value ? QString::number(*value) : Ascii(AbsentRecordText);
+  return value ? QString::number(*value) : TableText(AbsentRecordText);
 }
 
 void FillRow(PositionList& list, const PositionSource& source, int r, bool withMark) {
@@ -105,8 +104,8 @@ struct Candidate {
 Candidate DrawCandidate(int64_t cx, int64_t cy, const DropInput& input, RandomSource& random) {
   const int32_t sx = random.RandomBelow(2);
   const int32_t sy = random.RandomBelow(2);
-  const int64_t ox = random.RandomBelow(ParseCell(input.RangeX));
-  const int64_t oy = random.RandomBelow(ParseCell(input.RangeY));
+  const int64_t ox = random.RandomBelow(IntFromText(input.RangeX));
+  const int64_t oy = random.RandomBelow(IntFromText(input.RangeY));
   return {sx != 0 ? cx + ox : cx - ox, sy != 0 ? cy + oy : cy - oy};
 }
 
@@ -118,7 +117,7 @@ int64_t SquaredDistance(const Candidate& c, int64_t cx, int64_t cy) {
 
 int32_t SelectedPropertyOffset(const QString& text) {
   for (const UnitProperty& property : UnitProperties)
-    if (text == Ascii(property.Name)) return property.Offset;
+    if (text == TableText(property.Name)) return property.Offset;
   return NoProperty;
 }
 
@@ -146,8 +145,8 @@ void ToggleRowSelection(PositionList& list, int row) {
 bool SelectInBox(PositionList& list, const GameFileSlots& fileSlots, const RubberBox& box) {
   if (!box.BoxDrawn) return false;
   return ForRowsWithPosition(list, fileSlots, [&](int r, std::span<const uint8_t>) {
-    const int32_t x = ParseCell(list.Cells.Cell(PosXColumn, r + 1));
-    const int32_t y = ParseCell(list.Cells.Cell(PosYColumn, r + 1));
+    const int32_t x = IntFromText(list.Cells.Cell(PosXColumn, r + 1));
+    const int32_t y = IntFromText(list.Cells.Cell(PosYColumn, r + 1));
     if (InsideBox(box, x, y) && !RowMarked(list, r)) SetMark(list, r, true);
   });
 }
@@ -171,7 +170,7 @@ void SortPositionGrid(PositionList& list, const PositionSource& source, int colu
   std::iota(order.begin(), order.end(), 0);
   if (column == PosNameColumn) {
     std::vector<std::string> names;
-    for (int u = 0; u < list.Rows; ++u) names.push_back(BytesFromText(list.Cells.Cell(column, u + 1)));
+    for (int u = 0; u < list.Rows; ++u) names.push_back(ToCp1252(list.Cells.Cell(column, u + 1)));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
   } else {
     // Numbers; a row without a value sorts after every number.
@@ -184,7 +183,7 @@ void SortPositionGrid(PositionList& list, const PositionSource& source, int colu
       else if (column != PosNumberColumn && OwnPositionRecord(source.Slots, list.Side, u).empty())
         keys.push_back(Last);
       else
-        keys.push_back(ParseCell(cell));
+        keys.push_back(IntFromText(cell));
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
   }
@@ -193,8 +192,8 @@ void SortPositionGrid(PositionList& list, const PositionSource& source, int colu
 }
 
 bool DropSelected(PositionList& list, const GameFileSlots& fileSlots, const DropInput& input, RandomSource& random) {
-  const int64_t cx = ParseCell(input.DropX);
-  const int64_t cy = ParseCell(input.DropY);
+  const int64_t cx = IntFromText(input.DropX);
+  const int64_t cy = IntFromText(input.DropY);
   bool skipped = false;
   for (int r = 0; r < list.Rows; ++r) {
     if (!RowMarked(list, r)) continue;
@@ -226,17 +225,17 @@ bool ResetPositions(PositionList& list, const GameFileSlots& fileSlots) {
 bool RetainPositions(const PositionList& list, GameFileSlots& fileSlots) {
   return ForRowsWithPosition(list, fileSlots, [&](int r, std::span<uint8_t> position) {
     const int row = r + 1;
-    SetFieldLe16(position, Position::X, uint16_t(ParseCell(list.Cells.Cell(PosXColumn, row))));
-    SetFieldLe16(position, Position::Y, uint16_t(ParseCell(list.Cells.Cell(PosYColumn, row))));
-    SetFieldByte(position, Position::Hidden, ParseCell(list.Cells.Cell(PosHiddenColumn, row)) != 0 ? 1 : 0);
+    SetFieldLe16(position, Position::X, uint16_t(IntFromText(list.Cells.Cell(PosXColumn, row))));
+    SetFieldLe16(position, Position::Y, uint16_t(IntFromText(list.Cells.Cell(PosYColumn, row))));
+    SetFieldByte(position, Position::Hidden, IntFromText(list.Cells.Cell(PosHiddenColumn, row)) != 0 ? 1 : 0);
   });
 }
 
 SetOutcome SetSelectedProperty(PositionList& list, GameFileSlots& fileSlots, const CellTable& mainCells,
                                const QString& minText, const QString& maxText, int32_t propertyOffset,
                                RandomSource& random) {
-  const int64_t min = ParseCell(minText);
-  const int64_t max = ParseCell(maxText);
+  const int64_t min = IntFromText(minText);
+  const int64_t max = IntFromText(maxText);
   const int64_t n = max - min + 1;
   SetOutcome outcome;
   if (propertyOffset == NoProperty) return outcome;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "gamefile/fileio.h"
-#include "scenarioeditor/core/dicerolls.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/recordlayout.h"
 
 namespace qrl::scen {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/cp1252text.h"
+#include "qttext/cp1252text.h"
 
 namespace qrl::scen {
 
@@ -13,7 +13,7 @@ constexpr std::string_view LineEnd = "\r\n";
 // printf's "%Ns" (right-aligned) and "%-Ns" (left-aligned) over bytes: pads
 // to width, never cuts.
 std::string Pad(const QString& text, size_t width, bool left) {
-  std::string bytes = forms::ToCp1252(text);
+  std::string bytes = ToCp1252(text);
   if (bytes.size() >= width) return bytes;
   std::string fill(width - bytes.size(), ' ');
   return left ? bytes + fill : fill + bytes;
@@ -37,9 +37,9 @@ std::string RowNumber(int row) {
 
 std::string InfoTable(const QString& fileLabel, int side, const std::array<QString, 2>& sideNames,
                       const CellTable& cells) {
-  std::string out = forms::ToCp1252(fileLabel) + " " + std::string(LineEnd);
+  std::string out = ToCp1252(fileLabel) + " " + std::string(LineEnd);
   out += "Side " + std::to_string(side) + " ";
-  out += "  " + forms::ToCp1252(sideNames[0]) + " vs. " + forms::ToCp1252(sideNames[1]) + std::string(LineEnd);
+  out += "  " + ToCp1252(sideNames[0]) + " vs. " + ToCp1252(sideNames[1]) + std::string(LineEnd);
   out += "    UN  Unit Number        Leader             ";
   out += "Exp Mor Ral Inf Art Arm " + std::string(LineEnd);
   for (int row = 1; row < cells.RowCount(); ++row) {

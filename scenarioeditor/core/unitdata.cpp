@@ -1,6 +1,7 @@
 #include "scenarioeditor/core/unitdata.h"
 
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/editorsession.h"
 
 namespace qrl::scen {

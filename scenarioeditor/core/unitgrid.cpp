@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "gamefile/strtoint.h"
-#include "scenarioeditor/core/celltext.h"
+#include "qttext/cp1252text.h"
+#include "qttext/tabletext.h"
 
 namespace qrl::scen {
 
@@ -38,10 +39,8 @@ constexpr std::array<ByteColumn, 4> LeaderByteColumns = {{{RalColumn, Leader::Ra
                                                            {ArmColumn, Leader::Armour}}};
 constexpr std::array<ByteColumn, 2> UnitByteColumns = {{{ExpColumn, Unit::Experience}, {MorColumn, Unit::Morale}}};
 
-QString FromAscii(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 // The cell's integer; stored values keep only their low 8 bits.
-int32_t ParseCell(const QString& cell) { return IntFromText(cell); }
 uint8_t LowByte(int32_t value) { return uint8_t(uint32_t(value) & 0xFF); }
 
 int HighestUnitInUse(const GameFileSlots& fileSlots, int side) {
@@ -59,8 +58,8 @@ void FillRow(const GameFileSlots& fileSlots, UnitGridState& grid, int side, int 
   cells.SetCell(SideColumn, row, QString::number(FieldByteOrZero(unit, Unit::SideByte)));
   cells.SetCell(UnitLabelColumn, row,
                 labels.Next(FieldByteOrZero(unit, Unit::Formation), FieldByteOrZero(unit, Unit::FormationNumber)));
-  cells.SetCell(UnitNameColumn, row, inUse ? TextFromBytes(UnitName(unit)) : FromAscii(EmptySlotName));
-  cells.SetCell(LeaderNameColumn, row, TextFromBytes(FieldText(leader, Leader::Name, LeaderNameBytes)));
+  cells.SetCell(UnitNameColumn, row, inUse ? FromCp1252(UnitName(unit)) : TableText(EmptySlotName));
+  cells.SetCell(LeaderNameColumn, row, FromCp1252(FieldText(leader, Leader::Name, LeaderNameBytes)));
   for (const ByteColumn& c : UnitByteColumns) cells.SetCell(c.Column, row, QString::number(FieldByteOrZero(unit, c.Field)));
   for (const ByteColumn& c : LeaderByteColumns)
     cells.SetCell(c.Column, row, QString::number(FieldByteOrZero(leader, c.Field)));
@@ -69,9 +68,9 @@ void FillRow(const GameFileSlots& fileSlots, UnitGridState& grid, int side, int 
 }  // namespace
 
 QString NationName(int code) {
-  if (code >= 0 && code < ModernNationCount) return FromAscii(ModernNations[size_t(code)]);
+  if (code >= 0 && code < ModernNationCount) return TableText(ModernNations[size_t(code)]);
   if (code >= FirstWartimeNation && code < FirstWartimeNation + WartimeNationCount)
-    return FromAscii(WartimeNations[size_t(code - FirstWartimeNation)]);
+    return TableText(WartimeNations[size_t(code - FirstWartimeNation)]);
   return QStringLiteral("Nation ") + QString::number(code);
 }
 
@@ -93,7 +92,7 @@ void SetUpUnitGrid(UnitGridState& grid, RandomSource& random) {
   grid.SideName = {};
   if (grid.Cells.RowCount() < 1) grid.Cells.SetRowCount(1);
   for (int column = 0; column < GridColumnCount; ++column)
-    grid.Cells.SetCell(column, 0, FromAscii(GridHeadings[size_t(column)]));
+    grid.Cells.SetCell(column, 0, TableText(GridHeadings[size_t(column)]));
 }
 
 void FillUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid, int side) {
@@ -118,13 +117,13 @@ void StoreUnitGrid(GameFileSlots& fileSlots, const UnitGridState& grid) {
   const CellTable& cells = grid.Cells;
   for (int row = 1; row < cells.RowCount(); ++row) {
     auto leader = LeaderRecordAt(fileSlots, side, row - 1);
-    SetFieldText(leader, Leader::Name, LeaderNameBytes, BytesFromText(cells.Cell(LeaderNameColumn, row)));
-    for (const ByteColumn& c : LeaderByteColumns) SetFieldByte(leader, c.Field, LowByte(ParseCell(cells.Cell(c.Column, row))));
+    SetFieldText(leader, Leader::Name, LeaderNameBytes, ToCp1252(cells.Cell(LeaderNameColumn, row)));
+    for (const ByteColumn& c : LeaderByteColumns) SetFieldByte(leader, c.Field, LowByte(IntFromText(cells.Cell(c.Column, row))));
   }
   for (int row = 1; row < cells.RowCount(); ++row) {
     auto unit = UnitRecordAt(fileSlots, side, row - 1);
-    for (const ByteColumn& c : UnitByteColumns) SetFieldByte(unit, c.Field, LowByte(ParseCell(cells.Cell(c.Column, row))));
-    SetFieldText(unit, Unit::Name, StoredUnitNameBytes, BytesFromText(cells.Cell(UnitNameColumn, row)));
+    for (const ByteColumn& c : UnitByteColumns) SetFieldByte(unit, c.Field, LowByte(IntFromText(cells.Cell(c.Column, row))));
+    SetFieldText(unit, Unit::Name, StoredUnitNameBytes, ToCp1252(cells.Cell(UnitNameColumn, row)));
   }
 }
 
@@ -138,9 +137,9 @@ void ClassifyLeaders(UnitGridState& grid) {
   if (grid.FilledSide == NoSide) return;
   const int rows = std::min({grid.UnitCount[size_t(grid.FilledSide)], grid.Cells.RowCount() - 1, UnitSlotCount});
   for (int row = 1; row <= rows; ++row) {
-    const int32_t infantry = ParseCell(grid.Cells.Cell(InfColumn, row));
-    const int32_t artillery = ParseCell(grid.Cells.Cell(ArtColumn, row));
-    const int32_t armour = ParseCell(grid.Cells.Cell(ArmColumn, row));
+    const int32_t infantry = IntFromText(grid.Cells.Cell(InfColumn, row));
+    const int32_t artillery = IntFromText(grid.Cells.Cell(ArtColumn, row));
+    const int32_t armour = IntFromText(grid.Cells.Cell(ArmColumn, row));
     grid.LeaderClass[size_t(row - 1)] = LeaderClassOf(infantry, artillery, armour);
   }
 }

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "forms/cp1252text.h"
+#include "qttext/cp1252text.h"
 #include "forms/naming.h"
 
 namespace qrl::scenui {
@@ -42,11 +42,11 @@ void TCommentForm::ShowCommentText() {
 std::string TCommentForm::MemoBytes() const {
   QString text = CommentMemo->toPlainText();
   text.replace(u'\n', QStringLiteral("\r\n"));
-  return forms::ToCp1252(text);
+  return ToCp1252(text);
 }
 
 void TCommentForm::SetMemoBytes(const std::string& bytes) {
-  QString text = forms::FromCp1252(bytes);
+  QString text = FromCp1252(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   CommentMemo->setPlainText(text);
 }

@@ -9,7 +9,7 @@
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
-#include "scenarioeditor/core/dicerolls.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/ui/gridcells.h"
 #include "scenarioeditor/ui/mainform.h"
 #include "scenarioeditor/ui/pathtext.h"
@@ -99,13 +99,13 @@ void TDumpForm::SaveWithDialog(std::span<const uint8_t> bytes) {
 }
 
 void TDumpForm::AllBtnClick() {
-  SaveDialog1.SetFilter(scen::TableText(scen::DumpTexts::AllFilter));
+  SaveDialog1.SetFilter(TableText(scen::DumpTexts::AllFilter));
   SaveWithDialog(scen::AllSectionsDump(Doc.Slots));
 }
 
 void TDumpForm::SectionBtnClick() {
   const int slot = Selected.SelectedSlot();
-  SaveDialog1.SetFilter(scen::TableText(scen::DumpTexts::SectionFilter));
+  SaveDialog1.SetFilter(TableText(scen::DumpTexts::SectionFilter));
   SaveWithDialog(scen::SectionDump(Doc.Slots, slot));
 }
 
@@ -120,14 +120,14 @@ void TDumpForm::AfterLoad(const std::optional<scen::BoxMessage>& box) {
 }
 
 void TDumpForm::LoadBtnClick() {
-  OpenDialog1.SetTitle(scen::TableText(scen::DumpTexts::LoadAllTitle));
+  OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadAllTitle));
   if (!OpenDialog1.Execute()) return;
   AfterLoad(scen::LoadAllDump(Doc, PathBytes(OpenDialog1.FileName())));
 }
 
 void TDumpForm::LoadSectionBtnClick() {
   const int slot = Selected.SelectedSlot();
-  OpenDialog1.SetTitle(scen::TableText(scen::DumpTexts::LoadSectionTitle));
+  OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadSectionTitle));
   if (!OpenDialog1.Execute()) return;
   AfterLoad(scen::LoadSectionDump(Doc, slot, PathBytes(OpenDialog1.FileName())));
 }

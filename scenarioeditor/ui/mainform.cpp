@@ -21,6 +21,7 @@
 #include "forms/handlers.h"
 #include "forms/naming.h"
 #include "gamefile/fileio.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/ui/pathtext.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
@@ -135,7 +136,6 @@ constexpr std::array<void (TForm1::*)(), scen::RollCount> RollHandlers = {
     &TForm1::Sk2RollBtnClick};
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-QString ViewText(std::string_view text) { return scen::TableText(text); }
 
 // Shows a modeless window of the program and makes it the active one.
 void ShowWindow(QWidget* window) {
@@ -175,7 +175,7 @@ TForm1::TForm1(scen::EditorSession& session, scen::DiceTable& dice, const QrlEdS
 }
 
 void TForm1::BuildGridArea(QWidget* central) {
-  FileLbl = new QLabel(ViewText(scen::InitialFileLabel), central);
+  FileLbl = new QLabel(TableText(scen::InitialFileLabel), central);
   FileLbl->setObjectName("FileLbl");
   FileLbl->setGeometry(FileLblRect);
 
@@ -236,17 +236,17 @@ void TForm1::BuildRollControls(QWidget* central) {
   const int buttonLeft = editLeft.back() + RollEditWidth + RollButtonGap;
 
   for (int k = 0; k < scen::RollValueCount; ++k) {
-    auto* caption = new QLabel(ViewText(scen::RollValueCaptions[size_t(k)]), central);
+    auto* caption = new QLabel(TableText(scen::RollValueCaptions[size_t(k)]), central);
     caption->setGeometry(editLeft[size_t(k)], RollCaptionTop, RollEditWidth, RollRowHeight - 4);
   }
   for (int j = 0; j < scen::RollCount; ++j) {
     const int top = RollRowTop + j * RollRowStep;
     const scen::RollRowSpec& rowControls = scen::RollRows[size_t(j)];
-    auto* label = new QLabel(ViewText(rowControls.Label), central);
+    auto* label = new QLabel(TableText(rowControls.Label), central);
     label->setGeometry(Margin, top, RollLabelWidth, RollRowHeight);
     for (int k = 0; k < scen::RollValueCount; ++k) {
-      auto* edit = new QLineEdit(ViewText(scen::RollEditInitialTexts[size_t(j)][size_t(k)]), central);
-      forms::NameControl(edit, ViewText(scen::RollEditNames[size_t(j)][size_t(k)]));
+      auto* edit = new QLineEdit(TableText(scen::RollEditInitialTexts[size_t(j)][size_t(k)]), central);
+      forms::NameControl(edit, TableText(scen::RollEditNames[size_t(j)][size_t(k)]));
       edit->setGeometry(editLeft[size_t(k)], top, RollEditWidth, RollRowHeight);
       RollEdit[size_t(j)][size_t(k)] = edit;
       if (k < int(RollSigns.size())) {
@@ -255,14 +255,14 @@ void TForm1::BuildRollControls(QWidget* central) {
         sign->setGeometry(editLeft[size_t(k)] + RollEditWidth, top, RollSignWidth, RollRowHeight);
       }
     }
-    auto* button = new QPushButton(ViewText(rowControls.ButtonCaption), central);
-    forms::NameControl(button, ViewText(rowControls.ButtonName), button->text());
+    auto* button = new QPushButton(TableText(rowControls.ButtonCaption), central);
+    forms::NameControl(button, TableText(rowControls.ButtonName), button->text());
     button->setGeometry(buttonLeft, top, RollButtonWidth, RollRowHeight);
     forms::Connect(button, &QPushButton::clicked, this, [this, handler = RollHandlers[size_t(j)]] { (this->*handler)(); });
     RollBtn[size_t(j)] = button;
   }
-  RollAllBtn = new QPushButton(ViewText(scen::RollAllButtonCaption), central);
-  forms::NameControl(RollAllBtn, ViewText(scen::RollAllButtonName), RollAllBtn->text());
+  RollAllBtn = new QPushButton(TableText(scen::RollAllButtonCaption), central);
+  forms::NameControl(RollAllBtn, TableText(scen::RollAllButtonName), RollAllBtn->text());
   RollAllBtn->setGeometry(RollAllBtnRect);
   forms::Connect(RollAllBtn, &QPushButton::clicked, this, [this] { RollAllBtnClick(); });
 }
@@ -408,7 +408,7 @@ std::optional<std::string> TForm1::ChooseFileToLoad() {
   if (!Peers.FileForm) return std::nullopt;
   TFileForm& fileForm = *Peers.FileForm;
   fileForm.SetMask(scen::FileDialogs::OpenMask);
-  fileForm.setWindowTitle(ViewText(scen::FileDialogs::OpenCaption));
+  fileForm.setWindowTitle(TableText(scen::FileDialogs::OpenCaption));
   fileForm.SetFolder(Session.Document.SaveDir);
   if (fileForm.ShowModal() != TFileForm::OkResult) return std::nullopt;
   return fileForm.ChosenFile();
@@ -434,9 +434,9 @@ void TForm1::LoadQRLSave1Click() {
 }
 
 bool TForm1::PrepareSaveDialog(const char* title, const QString& fileName) {
-  SaveDialog1.SetFilter(ViewText(scen::FileDialogs::SaveFilter));
+  SaveDialog1.SetFilter(TableText(scen::FileDialogs::SaveFilter));
   SaveDialog1.SetTitle(title);
-  SaveDialog1.SetDefaultExt(ViewText(scen::FileDialogs::SaveDefaultExtension));
+  SaveDialog1.SetDefaultExt(TableText(scen::FileDialogs::SaveDefaultExtension));
   SaveDialog1.SetInitialDir(PathText(Session.Document.SaveDir));
   SaveDialog1.SetFileName(fileName);
   return SaveDialog1.Execute();
@@ -453,7 +453,7 @@ void TForm1::SaveQRLSaveScn1Click() {
 
 void TForm1::SaveMapFile1Click() {
   if (auto refusal = scen::MapOnlySaveRefusal(Session.Document)) return ShowBox(*refusal);
-  if (!PrepareSaveDialog(scen::FileDialogs::SaveMapTitle.data(), ViewText(scen::FileDialogs::MapFileName))) return;
+  if (!PrepareSaveDialog(scen::FileDialogs::SaveMapTitle.data(), TableText(scen::FileDialogs::MapFileName))) return;
   forms::TWaitCursor wait;
   if (auto failure = scen::SaveMapOnlyFile(Session.Document, PathBytes(SaveDialog1.FileName()))) ShowBox(*failure);
 }
@@ -558,7 +558,7 @@ void TForm1::Roll(RollKind roll) {
                             scen::RollTarget{Session.Grid.Cells, SideIndex(), Session.Grid.LeaderClass, Session.Random});
   });
   if (outcome == scen::RollOutcome::TooManyDice)
-    return forms::ShowMessage(this, ViewText(scen::TooManyDiceText), ViewText(scen::TooManyDiceCaption));
+    return forms::ShowMessage(this, TableText(scen::TooManyDiceText), TableText(scen::TooManyDiceCaption));
   RollFailed = false;
 }
 

@@ -13,7 +13,7 @@
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
-#include "scenarioeditor/core/dicerolls.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/ui/gridcells.h"
 #include "scenarioeditor/ui/mainform.h"
 
@@ -82,7 +82,6 @@ constexpr const char* PropertyHint = "Choose unit property";
 constexpr const char* MaxHint = "Maximum value of the selected property";
 constexpr const char* MinHint = "Minimum value of the selected property";
 
-QString Ascii(std::string_view text) { return scen::TableText(text); }
 
 }  // namespace
 
@@ -194,8 +193,8 @@ void TPositionForm::BuildControls() {
   forms::NameControl(PropertyCB, "PropertyCB");
   PropertyCB->setEditable(true);
   PropertyCB->setInsertPolicy(QComboBox::NoInsert);
-  for (const scen::UnitProperty& property : scen::UnitProperties) PropertyCB->addItem(Ascii(property.Name));
-  PropertyCB->setCurrentText(Ascii(scen::InitialProperty));
+  for (const scen::UnitProperty& property : scen::UnitProperties) PropertyCB->addItem(TableText(property.Name));
+  PropertyCB->setCurrentText(TableText(scen::InitialProperty));
   PropertyCB->setToolTip(PropertyHint);
   PropertyCB->setGeometry(PanelLeft, top, PanelWidth, RowHeight);
   top += RowStep;

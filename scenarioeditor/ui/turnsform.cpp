@@ -7,7 +7,7 @@
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
-#include "scenarioeditor/core/dicerolls.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/ownrecords.h"
 #include "scenarioeditor/ui/gridcells.h"
 
@@ -53,7 +53,6 @@ constexpr std::array<LabelPlace, 15> LabelPlaces = {{
     {"Max Battles", 142, 280, 100},   {"/", 132, 120, SlashWidth},      {"/", 132, 148, SlashWidth},
 }};
 
-QString Ascii(std::string_view text) { return scen::TableText(text); }
 
 }  // namespace
 
@@ -67,9 +66,9 @@ TTurnsForm::TTurnsForm(scen::EditorSession& session) : QWidget(nullptr), FormBas
   }
   auto* dateSlash = new QLabel("/", this);
   dateSlash->setGeometry(132, 176, SlashWidth, RowHeight);
-  const QString absent = Ascii(scen::AbsentRecordText);
+  const QString absent = TableText(scen::AbsentRecordText);
   for (size_t i = 0; i < scen::GameDataByteFields.size(); ++i) {
-    const QString name = Ascii(scen::GameDataByteFields[i].Control);
+    const QString name = TableText(scen::GameDataByteFields[i].Control);
     auto* edit = new QLineEdit(absent, this);
     forms::NameControl(edit, name);
     for (const EditPlace& place : EditPlaces)
@@ -109,7 +108,7 @@ TTurnsForm::TTurnsForm(scen::EditorSession& session) : QWidget(nullptr), FormBas
 
 void TTurnsForm::FormCreate() {
   for (int col = 0; col < scen::VictoryColumnCount; ++col)
-    VictoryGrid->SetCell(col, 0, Ascii(scen::VictoryHeadings[size_t(col)]));
+    VictoryGrid->SetCell(col, 0, TableText(scen::VictoryHeadings[size_t(col)]));
 }
 
 void TTurnsForm::FormShow() { Reload(); }

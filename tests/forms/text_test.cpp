@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forms/cp1252text.h"
+#include "qttext/cp1252text.h"
 #include "forms/numbers.h"
 #include "gamefile/strtoint.h"
 
