@@ -5,7 +5,7 @@
 
 #include "bench/densemap.h"
 #include "mapeditor/ui/mainform.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "mapeditor/ui/contourform.h"
 #include "mapeditor/ui/hexeditform.h"
 #include "mapeditor/ui/localpath.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/qualityform.h"
 #include "mapeditor/ui/stratform.h"
 #include "mapeditor/ui/transferform.h"
@@ -193,7 +193,8 @@ void TMainForm::BuildControls() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
 
-  MapImg = new MapImage(map::MapImgWidth, map::MapImgHeight, client);
+  MapImg = new PictureImage(client);
+  MapImg->setFixedSize(map::MapImgWidth, map::MapImgHeight);
   forms::NameControl(MapImg, QStringLiteral("MapImg"));
   MapImg->move(0, 0);
 
@@ -277,10 +278,6 @@ void TMainForm::BuildMenus() {
       if (row.Check) this->*row.Check = std::make_unique<forms::CheckItem>(action);
     }
   }
-  // A menu item's accessible name is its caption; the object name is its own.
-  ConvertZKTtoQRL1->setObjectName(QStringLiteral("ConvertZKTtoQRL1"));
-  ZKTBuildings->Action()->setObjectName(QStringLiteral("ZKTBuildings"));
-  KX3Map1->setObjectName(QStringLiteral("KX3Map1"));
 }
 
 void TMainForm::ConnectHandlers() {
@@ -297,9 +294,7 @@ void TMainForm::ConnectHandlers() {
   forms::Connect(ImageQuality1, &QAction::triggered, this, [this] { ImageQuality1Click(); });
   StratMap1->OnClick(this, [this] { StratMap1Click(); });
   forms::Connect(ContourMap1, &QAction::triggered, this, [this] { ContourMap1Click(); });
-  Tools1->setObjectName(QStringLiteral("Tools1"));
   forms::Connect(Tools1, &QAction::triggered, this, [this] { Tools1Click(); });
-  ImportSDTSDEM1->setObjectName(QStringLiteral("ImportSDTSDEM1"));
   forms::Connect(ImportSDTSDEM1, &QAction::triggered, this, [this] { ImportSDTSDEM1Click(); });
 
   forms::Connect(RedrawBtn, &QToolButton::clicked, this, [this] { RedrawBtnClick(); });
@@ -540,7 +535,7 @@ map::RoadKinds TMainForm::CheckedRoadKinds() const {
 }
 
 void TMainForm::MapImgClick() {
-  MapImg->EditPicture([this](QImage& picture) { Marker.Place(picture, Mouse.MouseX, Mouse.MouseY); });
+  Marker.Place(MapImg->EditPicture(), Mouse.MouseX, Mouse.MouseY);
   const map::HexPos hex{Mouse.HexCol, Mouse.HexRow};
   if (ToggleRoad1->Checked()) {
     if (map::ToggleRoad(Doc, hex.Col, hex.Row, CheckedRoadKinds())) StoredWithoutUndo();

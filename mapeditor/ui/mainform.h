@@ -33,7 +33,7 @@ class QToolButton;
 
 namespace qrl::mapui {
 
-class MapImage;
+class PictureImage;
 struct OldMapCommand;
 class TCopyForm;
 class THexEditForm;
@@ -138,10 +138,12 @@ class TMainForm : public QMainWindow, public forms::FormBase {
   int ViewCol = 0;         // first visible hex column
   int ViewRow = 0;         // first visible hex row, always even
   map::MouseTracker Mouse;
-  // Set while the second click of a road connection is awaited; 0 while none is.
-  int RoadClickState = 0;
+  // The road click mode (map::NoRoadClick, RoadClickWaiting: "Toggle Road" on,
+  // or "Toggle Road Connection" awaiting its first hex, RoadFirstHexChosen:
+  // its second hex awaited).
+  int RoadClickState = map::NoRoadClick;
   QImage MapBitmap;  // the last redraw's map drawing, without the grid
-  // The first hex of a road connection, while RoadClickState is 2.
+  // The first hex of a road connection, while RoadClickState is RoadFirstHexChosen.
   int RoadFirstCol = 0;
   int RoadFirstRow = 0;
   map::UndoHex UndoHex;  // good to write back while UndoBtn is enabled
@@ -163,7 +165,7 @@ class TMainForm : public QMainWindow, public forms::FormBase {
   QWidget* SDTS = nullptr;
 
   // Controls.
-  MapImage* MapImg = nullptr;
+  PictureImage* MapImg = nullptr;
   QLabel* WhereLbl = nullptr;
   QScrollBar* HMapSB = nullptr;
   QScrollBar* VMapSB = nullptr;

@@ -38,7 +38,7 @@ void PictureImage::mouseMoveEvent(QMouseEvent* event) {
 void PictureImage::mousePressEvent(QMouseEvent* event) {
   if (!OnMouseDown) return event->ignore();
   const QPoint at = event->position().toPoint();
-  forms::RunHandler(window(), [&] { OnMouseDown(at.x(), at.y()); });
+  forms::RunHandler(window(), [&] { OnMouseDown(event->button(), at.x(), at.y()); });
 }
 
 void PictureImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -69,7 +69,7 @@ TSDTS::TSDTS(const QString& programDir) : QWidget(nullptr), FormBase(this), Open
   forms::Connect(ConvertBtn, &QPushButton::clicked, this, [this] { ConvertBtnClick(); });
   forms::Connect(LakeBtn, &QPushButton::clicked, this, [this] { LakeBtnClick(); });
   AltMapImg->OnMouseMove = [this](int x, int y) { AltMapImgMouseMove(x, y); };
-  AltMapImg->OnMouseDown = [this](int x, int y) { AltMapImgMouseDown(x, y); };
+  AltMapImg->OnMouseDown = [this](Qt::MouseButton, int x, int y) { AltMapImgMouseDown(x, y); };
   FormCreate(programDir);
 }
 

@@ -20,7 +20,7 @@ TStratForm::TStratForm(TMainForm& mainForm) : QWidget(nullptr), FormBase(this), 
   setWindowTitle(QString::fromUtf8(FormCaption));
   StratImg = new PictureImage(this);
   forms::NameControl(StratImg, QStringLiteral("StratImg"));
-  StratImg->OnMouseDown = [this](int x, int y) { StratImgMouseDown(x, y); };
+  StratImg->OnMouseDown = [this](Qt::MouseButton, int x, int y) { StratImgMouseDown(x, y); };
   StratImg->OnClick = [this] { StratImgClick(); };
   resize(FormWidth, FormHeight);
 }

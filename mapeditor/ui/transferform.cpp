@@ -14,7 +14,7 @@
 #include "forms/waitcursor.h"
 #include "mapeditor/ui/indexform.h"
 #include "mapeditor/ui/mainform.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 
 namespace qrl::mapui {
 
@@ -62,7 +62,8 @@ TTransferForm::TTransferForm(TMainForm& mainForm) : QWidget(nullptr), FormBase(t
   TransferSB->setGeometry(Margin, Margin, StripBoxWidth, StripBoxHeight);
   TransferSB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TransferSB->setWidgetResizable(false);
-  TransferImg = new MapImage(StartImageSize, StartImageSize, TransferSB);
+  TransferImg = new PictureImage(TransferSB);
+  TransferImg->setFixedSize(StartImageSize, StartImageSize);
   forms::NameControl(TransferImg, QStringLiteral("TransferImg"));
   TransferSB->setWidget(TransferImg);
 

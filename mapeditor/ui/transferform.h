@@ -16,7 +16,7 @@ class QSpinBox;
 
 namespace qrl::mapui {
 
-class MapImage;
+class PictureImage;
 class TIndexForm;
 class TMainForm;
 
@@ -51,7 +51,7 @@ class TTransferForm : public QWidget, public forms::FormBase {
   QPushButton* IndexBtn = nullptr;
   QSpinBox* SectionNumberEdit = nullptr;
   QScrollArea* TransferSB = nullptr;
-  MapImage* TransferImg = nullptr;
+  PictureImage* TransferImg = nullptr;
 
  private:
   void ShowStrip();

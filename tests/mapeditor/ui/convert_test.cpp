@@ -13,7 +13,7 @@
 #include "gamefile/fileio.h"
 #include "mapeditor/core/mapfile.h"
 #include "mapeditor/ui/mainform.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 #include "tests/support/gamefilebuilder.h"
 #include "tests/support/oldmapbuilder.h"
 #include "tools/sampledata/samplemap.h"

@@ -25,7 +25,7 @@
 #include "gamefile/mapsections.h"
 #include "mapeditor/core/mapfile.h"
 #include "mapeditor/ui/mainform.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/qrlmapforms.h"
 #include "tests/support/accessible.h"
 #include "tests/support/gamefilebuilder.h"

@@ -20,7 +20,7 @@
 #include "mapeditor/core/transferstrip.h"
 #include "mapeditor/ui/hexeditform.h"
 #include "mapeditor/ui/mainform.h"
-#include "mapeditor/ui/mapimage.h"
+#include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/transferform.h"
 #include "tests/mapeditor/ui/mapeditrig.h"
 #include "tools/sampledata/samplemap.h"
