@@ -18,16 +18,13 @@ void Check(bool holds) {
 
 void CheckStrip(const TransferStrip& strip) {
   if (!strip.HasStrip()) return;
-  Check(strip.TransferTileCount >= 0 && strip.TransferTileCount <= ShpMaxImages);
-  Check(strip.TransferTileX.size() == size_t(strip.TransferTileCount));
-  Check(strip.TransferTileWidth.size() == size_t(strip.TransferTileCount));
-  Check(strip.Readable.size() == size_t(strip.TransferTileCount));
-  const StripLayout layout = LayOutStrip(strip.TransferTileWidth);
-  Check(layout.TransferTileX == strip.TransferTileX);
+  Check(strip.TransferTileCount() <= ShpMaxImages);
+  const StripLayout layout = LayOutStrip(strip.TileWidths());
+  for (int i = 0; i < strip.TransferTileCount(); ++i) Check(layout.TransferTileX[size_t(i)] == strip.TransferTiles[size_t(i)].X);
   Check(strip.Picture.width() == layout.Width && strip.Picture.height() == StripHeight);
   if (strip.TransferSelected) {
     const int n = *strip.TransferSelected;
-    Check(n >= 0 && n < strip.TransferTileCount && strip.Readable[size_t(n)]);
+    Check(n >= 0 && n < strip.TransferTileCount() && strip.TransferTiles[size_t(n)].Readable);
   }
 }
 
@@ -53,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!reader.ForceOwnBitmap);
     if (status == StripLoadStatus::Loaded) {
       Check(strip.HasStrip());
-      if (fileNumber == CliffFacesFile) Check(strip.TransferTileCount <= CliffFacesStripImages);
-      Check(images.BigBitmapCount <= strip.TransferTileCount);
+      if (fileNumber == CliffFacesFile) Check(strip.TransferTileCount() <= CliffFacesStripImages);
+      Check(images.BigBitmapCount <= strip.TransferTileCount());
     }
     CheckStrip(strip);
     Presses(strip, extra);

@@ -64,9 +64,9 @@ StripLayout LayOutStrip(std::span<const int32_t> widths) {
 std::optional<int> TransferStrip::ImageAt(int x) const {
   if (!HasStrip()) return std::nullopt;
   int n = 0;
-  while (n < TransferTileCount && TransferTileX[size_t(n)] < x) ++n;
+  while (n < TransferTileCount() && TransferTiles[size_t(n)].X < x) ++n;
   --n;
-  while (n >= 0 && !Readable[size_t(n)]) --n;
+  while (n >= 0 && !TransferTiles[size_t(n)].Readable) --n;
   if (n < 0) return std::nullopt;
   return n;
 }
@@ -80,9 +80,16 @@ bool TransferStrip::Press(int x) {
   return true;
 }
 
+std::vector<int32_t> TransferStrip::TileWidths() const {
+  std::vector<int32_t> widths;
+  widths.reserve(TransferTiles.size());
+  for (const TransferTile& tile : TransferTiles) widths.push_back(tile.Width);
+  return widths;
+}
+
 TransferStrip::MarkLines TransferStrip::MarkLinesOf(int index) const {
-  const int32_t x = TransferTileX[size_t(index)];
-  return {x - 1, x + TransferTileWidth[size_t(index)] + 1};
+  const TransferTile& tile = TransferTiles[size_t(index)];
+  return {tile.X - 1, tile.X + tile.Width + 1};
 }
 
 void TransferStrip::DrawMarks(int index, QRgb colour) {
@@ -114,9 +121,7 @@ StripLoadStatus LoadTransferStrip(TransferStrip& strip, int fileNumber, std::spa
   if (!count) return StripLoadStatus::CannotRead;
 
   TransferStrip fresh;
-  fresh.TransferTileCount = *count;
-  fresh.TransferTileWidth.assign(size_t(*count), 0);
-  fresh.Readable.assign(size_t(*count), false);
+  fresh.TransferTiles.assign(size_t(*count), TransferTile{});
   std::vector<TileGfx> tiles(static_cast<size_t>(*count));
   for (int i = 0; i < *count; ++i) {
     TileGfx& tile = tiles[size_t(i)];
@@ -126,22 +131,21 @@ StripLoadStatus LoadTransferStrip(TransferStrip& strip, int fileNumber, std::spa
       status = reader.ReadShp(i, file, tile, images);
     }
     if (status != ShpLoaded || !tile.Bitmap) continue;
-    fresh.Readable[size_t(i)] = true;
-    fresh.TransferTileWidth[size_t(i)] = tile.Bitmap->width();
+    fresh.TransferTiles[size_t(i)] = TransferTile{0, tile.Bitmap->width(), true};
   }
 
-  StripLayout layout = LayOutStrip(fresh.TransferTileWidth);
-  fresh.TransferTileX = std::move(layout.TransferTileX);
+  const StripLayout layout = LayOutStrip(fresh.TileWidths());
+  for (int i = 0; i < *count; ++i) fresh.TransferTiles[size_t(i)].X = layout.TransferTileX[size_t(i)];
   fresh.Picture = QImage(layout.Width, StripHeight, QImage::Format_RGB32);
   fresh.Picture.fill(StripBackground);
   for (int i = 0; i < *count; ++i) {
     const TileGfx& tile = tiles[size_t(i)];
-    if (fresh.Readable[size_t(i)]) {
-      DrawStripImage(fresh.Picture, *tile.Bitmap, tile.OpaqueRect, fresh.TransferTileX[size_t(i)], StripImageY);
-    }
+    const TransferTile& placed = fresh.TransferTiles[size_t(i)];
+    if (placed.Readable) DrawStripImage(fresh.Picture, *tile.Bitmap, tile.OpaqueRect, placed.X, StripImageY);
   }
 
-  if (strip.TransferSelected && *strip.TransferSelected < *count && fresh.Readable[size_t(*strip.TransferSelected)]) {
+  if (strip.TransferSelected && *strip.TransferSelected < *count &&
+      fresh.TransferTiles[size_t(*strip.TransferSelected)].Readable) {
     fresh.TransferSelected = strip.TransferSelected;
   }
   strip = std::move(fresh);

@@ -33,13 +33,19 @@ struct StripLayout {
 };
 StripLayout LayOutStrip(std::span<const int32_t> widths);
 
+// One image of a strip: its left edge and width in the strip picture. An
+// image that could not be read has width 0 and is never picked.
+struct TransferTile {
+  int32_t X = 0;
+  int32_t Width = 0;
+  bool Readable = false;
+};
+
 class TransferStrip {
  public:
-  // Images in the strip, their left edges and widths (0: unreadable).
-  int32_t TransferTileCount = 0;
-  std::vector<int32_t> TransferTileX;
-  std::vector<int32_t> TransferTileWidth;
-  std::vector<bool> Readable;
+  // The images in the strip, left to right.
+  std::vector<TransferTile> TransferTiles;
+  int32_t TransferTileCount() const { return int32_t(TransferTiles.size()); }
   // The picked image; none before the first pick. It always names a
   // readable image of the strip.
   std::optional<int> TransferSelected;
@@ -47,6 +53,8 @@ class TransferStrip {
   QImage Picture;
 
   bool HasStrip() const { return !Picture.isNull(); }
+  // The images' widths, in strip order: what LayOutStrip places.
+  std::vector<int32_t> TileWidths() const;
 
   // The image a press at strip x picks: the last one whose left edge lies
   // left of x, or when that one is unreadable the nearest readable one left

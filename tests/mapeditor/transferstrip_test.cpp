@@ -183,14 +183,13 @@ TEST(TransferStripTest, CountsThatCannotBeUsedRefuseTheLoadAndKeepTheStrip) {
     const QImage before = l.Strip.Picture;
     EXPECT_EQ(l.Load(c.File, c.FileNumber), c.Status);
     if (c.Status != StripLoadStatus::Loaded) {
-      EXPECT_EQ(l.Strip.TransferTileCount, 3);
+      EXPECT_EQ(l.Strip.TransferTileCount(), 3);
       EXPECT_EQ(l.Strip.Picture, before);
       EXPECT_EQ(l.Strip.TransferSelected, 1);
       continue;
     }
-    EXPECT_EQ(l.Strip.TransferTileCount, c.Count);
+    EXPECT_EQ(l.Strip.TransferTileCount(), c.Count);
     EXPECT_EQ(l.Strip.Picture.size(), QSize(c.Width, StripHeight));
-    EXPECT_EQ(l.Strip.TransferTileX.size(), size_t(c.Count));
   }
 }
 
@@ -202,7 +201,7 @@ TEST(TransferStripTest, AMissingFileCannotBeOpened) {
   EXPECT_FALSE(l.Strip.HasStrip());
   test::WriteFile(folder + "Ter07z4.shp", FileOf({Solid(60)}));
   EXPECT_EQ(LoadTransferStrip(l.Strip, 7, folder + "Ter07z4.shp", l.Reader, l.Images), StripLoadStatus::Loaded);
-  EXPECT_EQ(l.Strip.TransferTileCount, 1);
+  EXPECT_EQ(l.Strip.TransferTileCount(), 1);
 }
 
 TEST(TransferStripTest, ALoadKeepsThePickOnlyWhenItNamesAReadableImage) {

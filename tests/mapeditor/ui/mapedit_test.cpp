@@ -266,7 +266,7 @@ TEST_F(MapEditTest, TheIndexSetsTheFileNumberAndLoadsNothing) {
     EXPECT_EQ(Transfer->FileNumberEdit->text(), QString::number(c.File));
   }
   EXPECT_EQ(Transfer->TransferImg->Picture(), strip);
-  EXPECT_EQ(Transfer->Strip.TransferTileCount, 1);
+  EXPECT_EQ(Transfer->Strip.TransferTileCount(), 1);
 }
 
 TEST_F(MapEditTest, ARightPressStampsThePickedImageAndUndoPutsTheHexBack) {
@@ -488,7 +488,7 @@ TEST_F(MapEditTest, ClicksOutsideTheViewAndStripsOfEveryCountStayInBounds) {
   std::vector<sample::ShpFileImage> forty(40, sample::MakeShpImage(sample::ShpPicture(5, 5, Green)));
   WriteShp(47, sample::BuildShpFile(forty));
   LoadStrip(47);
-  EXPECT_EQ(Transfer->Strip.TransferTileCount, 30);
+  EXPECT_EQ(Transfer->Strip.TransferTileCount(), 30);
   EXPECT_EQ(Transfer->TransferImg->width(), 3 + 30 * 8);
 }
 
