@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "mapeditor/core/contourmap.h"
 #include "mapeditor/core/mapfile.h"
 #include "mapeditor/core/maprenderer.h"
+#include "tools/sampledata/patternsheet.h"
 #include "tools/sampledata/samplemap.h"
 #include "tools/sampledata/sampletiles.h"
 
@@ -44,6 +46,26 @@ TEST(SampleMapTest, LoadsAsA100By80MapWithRoadsConnectedBothWays) {
     }
     EXPECT_GT(connections, 100);
   }
+}
+
+// The sample map and the sample sheet are shown together in the contour
+// window: every hex must find an elevation shade there, not the white of a
+// cell outside the sheet nor a terrain marker of the marker row.
+TEST(SampleMapTest, EveryHexHasAnElevationShadeInTheSamplePatternSheet) {
+  const MapDocument doc = sample::BuildSampleMap();
+  const QImage picture = BuildContourPicture(doc, sample::BuildPatternSheet(), false);
+  constexpr QPoint CellCentre(ContourCellSize / 2, ContourCellSize / 2);  // clear of the edge ticks
+  int white = 0;
+  int onMarkerRow = 0;
+  for (int col = 0; col < doc.MapWidth; ++col) {
+    for (int row = 0; row < doc.MapHeight; ++row) {
+      white += picture.pixel(ContourCellPosition(col, row) + CellCentre) == ContourBackgroundColour;
+      const auto elevation = int8_t(doc.MapHexRecordAt(col, row)[HexRecord::Elevation]);
+      onMarkerRow += ElevationSheetCell(elevation).y() >= MarkerSheetRow;
+    }
+  }
+  EXPECT_EQ(white, 0);
+  EXPECT_EQ(onMarkerRow, 0);
 }
 
 TEST(SampleTilesTest, EveryImageOfEverySampleFileReads) {

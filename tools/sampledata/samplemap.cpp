@@ -15,6 +15,13 @@ namespace {
 
 constexpr int SampleWidth = 100;
 constexpr int SampleHeight = 80;
+// Land rises from the plain to the hilltops over the levels an imported
+// elevation bitmap gives land (0 to 30, and 35 at the foot of a top slope).
+// The contour pattern sheet shades elevations from -5 up: a hex lower than
+// that addresses a cell left of the sheet and stays white in the contour map.
+constexpr int PlainElevation = 0;
+constexpr int HilltopElevation = 35;
+constexpr int16_t WaterElevation = -2;
 
 // Per-hex record size of a section id, 0 for the sections without one.
 int RecordSize(int id) {
@@ -51,6 +58,12 @@ bool OnMap(const MapDocument& doc, HexPos hex) {
 // A deterministic smooth field over the map, roughly -1 .. 1.
 double Field(int col, int row, double phase) {
   return 0.5 * std::sin(col * 0.13 + phase) * std::cos(row * 0.17 - phase) + 0.5 * std::sin((col + row) * 0.07 + 2 * phase);
+}
+
+// The land's elevation from the same field that picks its hill tiles.
+int16_t LandElevation(int col, int row) {
+  const double rise = (Field(col, row, 0.3) + 1) / 2;
+  return int16_t(std::lround(PlainElevation + rise * (HilltopElevation - PlainElevation)));
 }
 
 unsigned Scatter(int col, int row, unsigned salt) {
@@ -143,9 +156,8 @@ MapDocument BuildSampleMap() {
     for (int row = 0; row < SampleHeight; ++row) {
       doc.SetTileWordAt(BaseLayerSection, col, row, GroundWord(col, row));
       auto rec = doc.MapHexRecordAt(col, row);
-      const int16_t elevation = int16_t(std::lround(20 * Field(col, row, 0.3)));
       const bool water = std::abs(col - RiverCol(row)) <= 1;
-      WriteLe16(&rec[HexRecord::Elevation], uint16_t(water ? -2 : elevation));
+      WriteLe16(&rec[HexRecord::Elevation], uint16_t(water ? WaterElevation : LandElevation(col, row)));
       if (water) rec[1] |= 0x08;
       const bool forest = Field(col, row, 2.9) > 0.55 && !water;
       if (forest) {
