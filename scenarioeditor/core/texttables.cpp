@@ -56,11 +56,11 @@ std::string InfoTable(const QString& fileLabel, int side, const std::array<QStri
 std::string DetailTable(const DetailTableTexts& t) {
   const std::string end(LineEnd);
   std::string out = "Unit: " + Left(t.Name, 17) + "  ";
-  out += "Unit# " + Right(t.UnitNumber, 3) + "  ";
-  out += "Class " + Right(t.Class, 3) + "  ";
-  out += "MOB# " + Right(t.Mob, 2) + "  ";
-  out += "Ctry# " + Right(t.Country, 2) + "  ";
-  out += "#Img " + Right(t.Image, 3) + "  " + end;
+  out += "Unit# " + Right(t.Edit(UnitEdit::UnitNumber), 3) + "  ";
+  out += "Class " + Right(t.Edit(UnitEdit::Class), 3) + "  ";
+  out += "MOB# " + Right(t.Edit(UnitEdit::Mob), 2) + "  ";
+  out += "Ctry# " + Right(t.Edit(UnitEdit::Country), 2) + "  ";
+  out += "#Img " + Right(t.Edit(UnitEdit::Image), 3) + "  " + end;
   out += "Area          Front  Sides   Rear   Sk-Tp" + end;
 
   // The sloped rows hold three armour values, the others four.
@@ -86,11 +86,20 @@ std::string DetailTable(const DetailTableTexts& t) {
     out += end;
   }
 
-  auto field = [](const char* label, const QString& value) { return std::string(label) + " " + Right(value, 2) + "  "; };
-  out += field("FC", t.Fc) + field("RoF", t.RoF) + field("Speed", t.Speed) + field("Swim", t.Swim) +
-         field("Smoke", t.Smoke) + field("Size", t.Size) + field("Vision", t.Vision) + field("Stab.", t.Stab) + end;
-  out += field("SmkD", t.SmkD) + field("RngF", t.RngF) + field("Radio", t.Radio) + field("Cost", t.Cost) +
-         field("Lift", t.Lift) + field("LCost", t.LiftCost) + field("Men", t.Men) + field("Surv.", t.Surv) + end;
+  // The characteristics, two lines of eight.
+  struct Field {
+    const char* Label;
+    UnitEdit Edit;
+  };
+  constexpr Field FieldLines[2][8] = {
+      {{"FC", UnitEdit::FC}, {"RoF", UnitEdit::RoF}, {"Speed", UnitEdit::Speed}, {"Swim", UnitEdit::Swim},
+       {"Smoke", UnitEdit::Smoke}, {"Size", UnitEdit::Size}, {"Vision", UnitEdit::Vision}, {"Stab.", UnitEdit::Stab}},
+      {{"SmkD", UnitEdit::SmkD}, {"RngF", UnitEdit::RngF}, {"Radio", UnitEdit::Radio}, {"Cost", UnitEdit::Cost},
+       {"Lift", UnitEdit::Lift}, {"LCost", UnitEdit::LCost}, {"Men", UnitEdit::Men}, {"Surv.", UnitEdit::Surv}}};
+  for (const auto& line : FieldLines) {
+    for (const Field& field : line) out += std::string(field.Label) + " " + Right(t.Edit(field.Edit), 2) + "  ";
+    out += end;
+  }
   out += end;
   return out;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "scenarioeditor/core/celltable.h"
+#include "scenarioeditor/core/unitdata.h"
 
 namespace qrl::scen {
 
@@ -34,12 +35,16 @@ std::string InfoTable(const QString& fileLabel, int side, const std::array<QStri
 
 // The texts of the unit data window's controls that the detail table prints.
 struct DetailTableTexts {
-  QString Name, UnitNumber, Class, Mob, Country, Image;
+  QString Name;
   // Cell [column][row] of each grid, as the window shows it.
   std::array<std::array<QString, 5>, 5> Armor;
   std::array<std::array<QString, 5>, 5> Weapons;
-  QString Fc, RoF, Speed, Swim, Smoke, Size, Vision, Stab;
-  QString SmkD, RngF, Radio, Cost, Lift, LiftCost, Men, Surv;
+  // The window's number edits, by UnitEdit (the table prints all but the
+  // suppression, damage and kills edits).
+  std::array<QString, UnitEditCount> Edits;
+
+  QString& Edit(UnitEdit edit) { return Edits[size_t(edit)]; }
+  const QString& Edit(UnitEdit edit) const { return Edits[size_t(edit)]; }
 };
 
 // Fourteen lines (Windows-1252 bytes), the last one empty, so tables appended one after another

@@ -285,33 +285,12 @@ void TAmmoForm::RetainBtnClick() { scen::RetainUnitData(Session, ReadValues()); 
 scen::DetailTableTexts TAmmoForm::DetailTexts() const {
   scen::DetailTableTexts t;
   t.Name = NameEdit->text();
-  auto text = [this](UnitEdit edit) { return Edit(edit)->text(); };
-  t.UnitNumber = text(UnitEdit::UnitNumber);
-  t.Class = text(UnitEdit::Class);
-  t.Mob = text(UnitEdit::Mob);
-  t.Country = text(UnitEdit::Country);
-  t.Image = text(UnitEdit::Image);
+  for (size_t e = 0; e < Edits.size(); ++e) t.Edits[e] = Edits[e]->text();
   for (int col = 0; col < scen::DataGridSize; ++col)
     for (int row = 0; row < scen::DataGridSize; ++row) {
       t.Armor[size_t(col)][size_t(row)] = ArmorGrid->Cell(col, row);
       t.Weapons[size_t(col)][size_t(row)] = WeaponsGrid->Cell(col, row);
     }
-  t.Fc = text(UnitEdit::FC);
-  t.RoF = text(UnitEdit::RoF);
-  t.Speed = text(UnitEdit::Speed);
-  t.Swim = text(UnitEdit::Swim);
-  t.Smoke = text(UnitEdit::Smoke);
-  t.Size = text(UnitEdit::Size);
-  t.Vision = text(UnitEdit::Vision);
-  t.Stab = text(UnitEdit::Stab);
-  t.SmkD = text(UnitEdit::SmkD);
-  t.RngF = text(UnitEdit::RngF);
-  t.Radio = text(UnitEdit::Radio);
-  t.Cost = text(UnitEdit::Cost);
-  t.Lift = text(UnitEdit::Lift);
-  t.LiftCost = text(UnitEdit::LCost);
-  t.Men = text(UnitEdit::Men);
-  t.Surv = text(UnitEdit::Surv);
   return t;
 }
 

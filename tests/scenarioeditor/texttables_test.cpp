@@ -27,18 +27,17 @@ TEST(InfoTableTest, PrintsTheGridAsShownWithPaddingThatNeverCuts) {
 TEST(DetailTableTest, FourteenLinesFromTheWindowsTexts) {
   DetailTableTexts t;
   t.Name = "Tiger";
-  t.UnitNumber = "12";
-  t.Class = "3";
-  t.Mob = "7";
-  t.Country = "5";
-  t.Image = "40000";
+  t.Edit(UnitEdit::UnitNumber) = "12";
+  t.Edit(UnitEdit::Class) = "3";
+  t.Edit(UnitEdit::Mob) = "7";
+  t.Edit(UnitEdit::Country) = "5";
+  t.Edit(UnitEdit::Image) = "40000";
   for (size_t col = 1; col <= 4; ++col)
     for (size_t row = 1; row <= 4; ++row) t.Armor[col][row] = QString::number(col * 10 + row);
   t.Weapons[0][1] = "88mm KwK";
   for (size_t col = 1; col <= 4; ++col) t.Weapons[col][1] = QString::number(col);
-  t.Fc = "1";
-  t.Men = "5";
-  t.Surv = "99";
+  // Each characteristic its own number, so that no two change places unseen.
+  for (int e = int(UnitEdit::FC); e <= int(UnitEdit::Surv); ++e) t.Edit(UnitEdit(e)) = QString::number(e);
   const std::string table = DetailTable(t);
   const std::string expected =
       "Unit: Tiger              Unit#  12  Class   3  MOB#  7  Ctry#  5  #Img 40000  \r\n"
@@ -52,8 +51,8 @@ TEST(DetailTableTest, FourteenLinesFromTheWindowsTexts) {
       "                                   \r\n"
       "                                   \r\n"
       "                                   \r\n"
-      "FC  1  RoF     Speed     Swim     Smoke     Size     Vision     Stab.     \r\n"
-      "SmkD     RngF     Radio     Cost     Lift     LCost     Men  5  Surv. 99  \r\n"
+      "FC  5  RoF  6  Speed  7  Swim  8  Smoke  9  Size 10  Vision 11  Stab. 12  \r\n"
+      "SmkD 13  RngF 14  Radio 15  Cost 16  Lift 17  LCost 18  Men 19  Surv. 20  \r\n"
       "\r\n";
   EXPECT_EQ(table, expected);
 }
