@@ -60,8 +60,10 @@ class CsvReader {
     while (!AtEnd() && File[At] == ',') {
       ++At;
       line.HasSeparator = true;
-      const std::string field = NextField();
-      if (line.ValueCount < line.Values.size()) line.Values[line.ValueCount++] = CsvFieldByte(field);
+      if (line.ValueCount < line.Values.size())
+        line.Values[line.ValueCount++] = CsvFieldByte(NextField());
+      else
+        ReadField([](std::string_view) {});
     }
     if (!AtEnd()) SkipLineEnd();
     return line;
@@ -73,25 +75,36 @@ class CsvReader {
   }
   void SkipLineEnd() { At += File[At] == '\r' ? 2 : 1; }
 
-  // Up to (not over) the next "," or line end outside quotes.
   std::string NextField() {
     std::string field;
+    ReadField([&field](std::string_view piece) { field += piece; });
+    return field;
+  }
+
+  // Reads up to (not over) the next "," or line end outside quotes, and hands
+  // the field's text to take piece by piece.
+  template <typename Take>
+  void ReadField(Take take) {
     if (!AtEnd() && File[At] == '"') {
       ++At;
       while (!AtEnd()) {
-        const char c = char(File[At++]);
-        if (c != '"') {
-          field += c;
+        const size_t byte = At++;
+        if (File[byte] != '"') {
+          take(Text(byte, 1));
         } else if (!AtEnd() && File[At] == '"') {
-          field += '"';
-          ++At;
+          take(Text(At++, 1));
         } else {
           break;
         }
       }
     }
-    while (!AtEnd() && File[At] != ',' && !AtLineEnd()) field += char(File[At++]);
-    return field;
+    const size_t rest = At;
+    while (!AtEnd() && File[At] != ',' && !AtLineEnd()) ++At;
+    take(Text(rest, At - rest));
+  }
+
+  std::string_view Text(size_t from, size_t length) const {
+    return {reinterpret_cast<const char*>(File.data() + from), length};
   }
 
   std::span<const uint8_t> File;

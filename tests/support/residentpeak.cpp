@@ -32,11 +32,10 @@ bool ResetPeak() {
 }  // namespace
 
 ResidentPeak::ResidentPeak() {
-  if (!ResetPeak()) return;
-  const auto resident = StatusBytes("VmRSS");
-  const auto peak = StatusBytes("VmHWM");
-  // A reset that took brings the peak down to what is resident.
-  if (resident && peak && *peak <= *resident) StartBytes = resident;
+  // The peak right after the reset is where the work starts from: the
+  // memory resident now, plus what reading it just touched (ASan's own
+  // bookkeeping among it), which the reset cannot undo.
+  if (ResetPeak()) StartBytes = StatusBytes("VmHWM");
 }
 
 std::optional<int64_t> ResidentPeak::GrowthBytes() const {
