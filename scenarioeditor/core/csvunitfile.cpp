@@ -1,7 +1,7 @@
 #include "scenarioeditor/core/csvunitfile.h"
 
+#include <array>
 #include <cstdio>
-#include <vector>
 
 #include "gamefile/strtoint.h"
 #include "scenarioeditor/core/recordlayout.h"
@@ -36,10 +36,14 @@ std::string HeadingLine() {
   return line + std::string(LineEnd);
 }
 
-// One line of the file split into fields, and whether a "," outside quotes
-// separated any of them.
+// What the paste takes from one line: its first field, the bytes of its
+// first CsvValueCount values, and whether a "," outside quotes separated any
+// fields. Values past those are read and dropped, so a line's memory does not
+// grow with its separators.
 struct CsvLine {
-  std::vector<std::string> Fields;
+  std::string Name;
+  std::array<uint8_t, CsvValueCount> Values{};
+  size_t ValueCount = 0;
   bool HasSeparator = false;
 };
 
@@ -52,17 +56,16 @@ class CsvReader {
 
   CsvLine NextLine() {
     CsvLine line;
-    for (;;) {
-      line.Fields.push_back(NextField());
-      if (AtEnd()) break;
-      if (File[At] == ',') {
-        ++At;
-        line.HasSeparator = true;
-        continue;
-      }
-      SkipLineEnd();
-      break;
+    line.Name = NextField();
+    while (!AtEnd() && File[At] == ',') {
+      ++At;
+      line.HasSeparator = true;
+      if (line.ValueCount < line.Values.size())
+        line.Values[line.ValueCount++] = CsvFieldByte(NextField());
+      else
+        ReadField([](std::string_view) {});
     }
+    if (!AtEnd()) SkipLineEnd();
     return line;
   }
 
@@ -72,25 +75,36 @@ class CsvReader {
   }
   void SkipLineEnd() { At += File[At] == '\r' ? 2 : 1; }
 
-  // Up to (not over) the next "," or line end outside quotes.
   std::string NextField() {
     std::string field;
+    ReadField([&field](std::string_view piece) { field += piece; });
+    return field;
+  }
+
+  // Reads up to (not over) the next "," or line end outside quotes, and hands
+  // the field's text to take piece by piece.
+  template <typename Take>
+  void ReadField(Take take) {
     if (!AtEnd() && File[At] == '"') {
       ++At;
       while (!AtEnd()) {
-        const char c = char(File[At++]);
-        if (c != '"') {
-          field += c;
+        const size_t byte = At++;
+        if (File[byte] != '"') {
+          take(Text(byte, 1));
         } else if (!AtEnd() && File[At] == '"') {
-          field += '"';
-          ++At;
+          take(Text(At++, 1));
         } else {
           break;
         }
       }
     }
-    while (!AtEnd() && File[At] != ',' && !AtLineEnd()) field += char(File[At++]);
-    return field;
+    const size_t rest = At;
+    while (!AtEnd() && File[At] != ',' && !AtLineEnd()) ++At;
+    take(Text(rest, At - rest));
+  }
+
+  std::string_view Text(size_t from, size_t length) const {
+    return {reinterpret_cast<const char*>(File.data() + from), length};
   }
 
   std::span<const uint8_t> File;
@@ -99,10 +113,9 @@ class CsvReader {
 
 void PasteUnitLine(std::span<uint8_t> unit, const CsvLine& line) {
   if (!line.HasSeparator) return;
-  SetFieldText(unit, RecordLayout::Unit::Name, RecordLayout::Unit::NameFieldSize, line.Fields[0]);
-  const size_t values = std::min<size_t>(line.Fields.size() - 1, CsvValueCount);
-  for (size_t i = 0; i < values; ++i)
-    SetFieldByte(unit, RecordLayout::Unit::FirstCsvByte + int32_t(i), CsvFieldByte(line.Fields[i + 1]));
+  SetFieldText(unit, RecordLayout::Unit::Name, RecordLayout::Unit::NameFieldSize, line.Name);
+  for (size_t i = 0; i < line.ValueCount; ++i)
+    SetFieldByte(unit, RecordLayout::Unit::FirstCsvByte + int32_t(i), line.Values[i]);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "gamefile/gamefileslots.h"
 #include "scenarioeditor/core/csvunitfile.h"
 #include "scenarioeditor/core/recordlayout.h"
 #include "tests/scenarioeditor/scenariofixture.h"
+#include "tests/support/residentpeak.h"
 
 namespace qrl::scen {
 namespace {
@@ -171,6 +173,31 @@ TEST(CsvUnitFileTest, AHeadingAloneOrNothingChangesNothing) {
     PasteCsvUnitFile(f.Slots, 0, AsBytes(file));
     EXPECT_EQ(f.Image(), before);
   }
+}
+
+// A line of nothing but separators is 50 MB of values the paste mostly
+// ignores: it takes them without holding them, in far less memory than the
+// file itself, and stores what the line's first 242 values say.
+TEST(CsvUnitFileTest, AFiftyMegabyteLineOfCommasPastesInLittleMemory) {
+  constexpr size_t Commas = 50'000'000;
+  CsvFixture f;
+  f.Unit(0, 0)[100] = 77;
+  Bytes file = AsBytes("heading\r\nBig");
+  file.resize(file.size() + Commas, ',');
+  const std::string_view next = "\r\nNext,9\r\n";
+  file.insert(file.end(), next.begin(), next.end());
+
+  const test::ResidentPeak peak;
+  PasteCsvUnitFile(f.Slots, 0, file);
+  const std::optional<int64_t> growth = peak.GrowthBytes();
+
+  EXPECT_EQ(UnitName(f.Unit(0, 0)), "Big");
+  EXPECT_EQ(f.Unit(0, 0)[100], 0);
+  EXPECT_EQ(UnitName(f.Unit(0, 1)), "Next");
+  EXPECT_EQ(f.Unit(0, 1)[16], 9);
+  EXPECT_EQ(f.Unit(0, 1)[257], 200);
+  if (!growth) GTEST_SKIP() << "no resettable peak of resident memory here";
+  EXPECT_LT(*growth, int64_t(Commas));
 }
 
 }  // namespace
