@@ -88,8 +88,8 @@ QString Ascii(std::string_view text) { return scen::TableText(text); }
 
 TPositionForm::TPositionForm(scen::EditorSession& session, TForm1& form1)
     : QWidget(nullptr), FormBase(this), Session(session), Form1(form1) {
+  forms::NameControl(this, "PositionForm", Caption);
   setWindowTitle(Caption);
-  setAccessibleName(Caption);
   resize(WindowWidth, WindowHeight);
   BuildList();
   BuildMap();
