@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "forms/gridwidth.h"
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
@@ -114,6 +115,7 @@ THexEditForm::THexEditForm(map::MapDocument& doc) : QWidget(nullptr), FormBase(t
   S8Grid->SetEditable(true);
   S8Grid->SetCell(ByteCol, 0, "Byte");
   S8Grid->SetCell(ValueCol, 0, "Val.");
+  forms::WidenToShowAllColumns(*S8Grid);
   S8Grid->OnSelectCell = [this](int col, int row, bool& canSelect) { S8GridSelectCell(col, row, canSelect); };
 
   TerrainCB = new QComboBox(this);

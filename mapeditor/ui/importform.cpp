@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "forms/handlers.h"
 #include "forms/messages.h"
@@ -60,7 +61,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
-  if (name) forms::NameControl(label, Text(name));
+  // A label is read by the text it shows; only its object name is its own.
+  if (name) label->setObjectName(Text(name));
   return label;
 }
 
@@ -105,8 +107,13 @@ void TImportForm::BuildControls() {
   MapSizeLbl->setGeometry(Margin, y, BmpSBWidth, RowHeight);
 
   y = Margin;
-  Label(this, nullptr, QStringLiteral("Conversion Scale (x,y)"))->setGeometry(RightX, y, RightWidth, RowHeight);
-  y += RowHeight;
+  // The column beside the picture may be too narrow for this caption in the
+  // fonts here: it then takes two lines.
+  QLabel* scaleCaption = Label(this, nullptr, QStringLiteral("Conversion Scale (x,y)"));
+  scaleCaption->setWordWrap(true);
+  const int scaleCaptionHeight = std::max(RowHeight, scaleCaption->heightForWidth(RightWidth));
+  scaleCaption->setGeometry(RightX, y, RightWidth, scaleCaptionHeight);
+  y += scaleCaptionHeight;
   XScaleEdit = ScaleBox(this, "XScaleEdit");
   XScaleEdit->setGeometry(RightX, y, SpinWidth, RowHeight);
   Label(this, nullptr, QStringLiteral("X"))->setGeometry(RightX + SpinWidth + 2, y, SmallLabelWidth, RowHeight);

@@ -9,7 +9,7 @@ namespace qrl::mapui {
 
 class TLoadShp : public QWidget, public forms::FormBase {
  public:
-  TLoadShp() : QWidget(nullptr), FormBase(this) {}
+  TLoadShp() : QWidget(nullptr), FormBase(this) { setObjectName(QStringLiteral("LoadShp")); }
 };
 
 }  // namespace qrl::mapui

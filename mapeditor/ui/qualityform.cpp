@@ -1,5 +1,6 @@
 #include "mapeditor/ui/qualityform.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -52,6 +53,20 @@ TQualityForm::TQualityForm(int& jpegQuality) : QWidget(nullptr), FormBase(this),
   JpegEdit->setText(QString::number(JpegUD->value()));
 
   forms::Connect(JpegUD, &QSpinBox::valueChanged, this, [this](int position) { JpegUDChange(position); });
+  // The up-down takes no focus: from the keyboard, Up and Down in the edit
+  // it belongs to step it.
+  JpegEdit->installEventFilter(this);
+}
+
+bool TQualityForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == JpegEdit && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      JpegUD->stepBy(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TQualityForm::JpegUDChange(int position) {

@@ -28,8 +28,11 @@ class TQualityForm : public QWidget, public forms::FormBase {
   int& JpegQuality;
 
   QLabel* QualityLbl = nullptr;
-  QLineEdit* JpegEdit = nullptr;  // read-only: shows JpegUD's position
+  QLineEdit* JpegEdit = nullptr;  // read-only: shows JpegUD's position; its arrow keys step JpegUD
   QSpinBox* JpegUD = nullptr;     // used for its arrows only
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace qrl::mapui

@@ -35,6 +35,10 @@ const char* const ReadyStatus = "Ok";
 const char* const ArmedStatus = "Click Lake";
 const char* const BusyStatus = "Making Lake ";
 const char* const DoneStatus = "             ";  // thirteen blanks
+// The heading over the mouse position and its value, and its last two words.
+const char* const ValueHeading = "X       Y     Alt.";
+const char* const YHeading = "Y";
+const char* const AltitudeHeading = "Alt.";
 
 // Placement (free apart from the window's and the picture's design sizes).
 constexpr int Margin = 8;
@@ -42,7 +46,6 @@ constexpr int RightX = Margin + AltMapImgWidth + Margin;
 constexpr int RightWidth = FormWidth - RightX - Margin;
 constexpr int RowHeight = 24;
 constexpr int LvlLabelWidth = 60;
-constexpr int ValueWidth = RightWidth / 3;
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
@@ -77,7 +80,7 @@ TSDTS::~TSDTS() = default;
 
 void TSDTS::BuildControls() {
   AltMapSB = new QScrollArea(this);
-  AltMapSB->setObjectName(QStringLiteral("AltMapSB"));
+  forms::NameControl(AltMapSB, QStringLiteral("AltMapSB"));
   AltMapSB->setGeometry(Margin, Margin, AltMapImgWidth + 2, AltMapImgHeight + 2);
   AltMapImg = new PictureImage(nullptr, QSize(AltMapImgWidth, AltMapImgHeight));
   forms::NameControl(AltMapImg, QStringLiteral("AltMapImg"));
@@ -90,7 +93,8 @@ void TSDTS::BuildControls() {
   };
   auto label = [this](const char* name, const char* text) {
     auto* l = new QLabel(Text(text), this);
-    if (name) forms::NameControl(l, Text(name));
+    // A label is read by the text it shows; only its object name is its own.
+    if (name) l->setObjectName(Text(name));
     return l;
   };
 
@@ -128,14 +132,22 @@ void TSDTS::BuildControls() {
   ConvertBtn->setGeometry(RightX, y, RightWidth, RowHeight);
   y += RowHeight + Margin;
 
-  label(nullptr, "X       Y     Alt.")->setGeometry(RightX, y, RightWidth, RowHeight);
+  QLabel* heading = label(nullptr, ValueHeading);
+  heading->setGeometry(RightX, y, RightWidth, RowHeight);
   y += RowHeight;
+  // Each value starts under its word of the heading, wherever the heading's
+  // font puts that word, and runs up to the next one.
+  const QString headingText = Text(ValueHeading);
+  const auto wordAt = [&](const char* word) {
+    return heading->fontMetrics().horizontalAdvance(headingText.left(headingText.indexOf(Text(word))));
+  };
+  const int yAt = wordAt(YHeading), altitudeAt = wordAt(AltitudeHeading);
   XLbl = label("XLbl", "0");
-  XLbl->setGeometry(RightX, y, ValueWidth, RowHeight);
+  XLbl->setGeometry(RightX, y, yAt, RowHeight);
   YLbl = label("YLbl", "0");
-  YLbl->setGeometry(RightX + ValueWidth, y, ValueWidth, RowHeight);
+  YLbl->setGeometry(RightX + yAt, y, altitudeAt - yAt, RowHeight);
   AltitudeLbl = label("AltitudeLbl", "0");
-  AltitudeLbl->setGeometry(RightX + 2 * ValueWidth, y, ValueWidth, RowHeight);
+  AltitudeLbl->setGeometry(RightX + altitudeAt, y, RightWidth - altitudeAt, RowHeight);
   y += RowHeight + Margin;
 
   LakeBtn = button("LakeBtn", "Make Lake");

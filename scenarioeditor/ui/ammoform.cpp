@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "forms/handlers.h"
@@ -49,6 +50,7 @@ struct EditPlace {
 };
 constexpr int CellStep = 104, CharLeft = Margin, CharTop = 316, CharRowStep = 32;
 constexpr int CharCaption = 44, NumberWidth = 54;
+constexpr int CaptionGap = 4;  // the least room between a caption's text and its edit
 constexpr int Col(int i) { return CharLeft + CellStep * i; }
 constexpr int Line(int i) { return CharTop + CharRowStep * i; }
 constexpr std::array<EditPlace, scen::UnitEditCount> EditPlaces = {{
@@ -170,10 +172,13 @@ QLineEdit* TAmmoForm::AddEdit(UnitEdit edit, int left, int top) {
   const scen::UnitEditSpec& spec = scen::SpecOf(edit);
   const EditPlace& place = EditPlaces[size_t(edit)];
   auto* caption = new QLabel(Text(spec.Caption), this);
-  caption->setGeometry(left, top + LabelDrop, place.CaptionWidth, LabelHeight);
+  // A caption wider, in the fonts here, than its place pushes its edit aside.
+  const int captionWidth =
+      std::max(place.CaptionWidth, caption->fontMetrics().horizontalAdvance(caption->text()) + CaptionGap);
+  caption->setGeometry(left, top + LabelDrop, captionWidth, LabelHeight);
   auto* control = new QLineEdit(scen::UnitDataValues().Edit(edit), this);
   forms::NameControl(control, Text(spec.Name));
-  control->setGeometry(left + place.CaptionWidth, top, place.EditWidth, RowHeight);
+  control->setGeometry(left + captionWidth, top, place.EditWidth, RowHeight);
   caption->setBuddy(control);
   if (spec.Red) {
     MakeRed(caption, QPalette::WindowText);

@@ -30,6 +30,7 @@ constexpr int ButtonLeft = 274, ButtonWidth = 96, ButtonHeight = 28, ButtonStep 
 
 TDumpForm::TDumpForm(scen::ScenarioDocument& doc, TForm1& form1)
     : QWidget(nullptr), FormBase(this), Doc(doc), Form1(form1) {
+  forms::NameControl(this, "DumpForm", Caption);
   setWindowTitle(Caption);
   resize(WindowWidth, WindowHeight);
 

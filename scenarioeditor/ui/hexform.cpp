@@ -40,7 +40,8 @@ constexpr int DisplayButtonTop = 22, DisplayButtonWidth = 70;
 constexpr QRect RetainRect{390, ControlTop, 80, 28};
 constexpr int ScrollLeft = 490, ScrollButtonSize = 28, ScrollButtonStep = 34;
 
-// The speed buttons show arrows; their hints say what they do.
+// The speed buttons show arrows, no caption: they are named by their control
+// names, and their hints say what they do.
 struct ScrollSpec {
   QToolButton* THexForm::*Field;
   const char* Name;
@@ -66,6 +67,7 @@ QFont GridFont(HexMode mode) {
 }  // namespace
 
 THexForm::THexForm(scen::ScenarioDocument& doc) : QWidget(nullptr), FormBase(this), Doc(doc) {
+  forms::NameControl(this, "HexForm", Caption);
   setWindowTitle(Caption);
   resize(WindowWidth, WindowHeight);
   BuildControls();
@@ -129,7 +131,7 @@ void THexForm::BuildControls() {
   for (size_t i = 0; i < ScrollButtons.size(); ++i) {
     const ScrollSpec& spec = ScrollButtons[i];
     auto* button = new QToolButton(this);
-    forms::NameControl(button, spec.Name, spec.Hint);
+    forms::NameControl(button, spec.Name);
     button->setText(QString::fromUtf8(spec.Glyph));
     button->setToolTip(spec.Hint);
     button->setAutoRaise(true);

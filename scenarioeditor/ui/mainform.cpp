@@ -207,6 +207,7 @@ void TForm1::BuildGridArea(QWidget* central) {
   for (int side = 0; side < scen::SideCount; ++side) {
     // The items' captions become the nation names: their accessible names follow them.
     auto* button = new QRadioButton(QString("Side %1").arg(side), SideRG);
+    forms::NameCaptionedControl(button, QString("SideRG%1").arg(side));
     button->setGeometry(SideButtonLeft, SideButtonTop + side * SideButtonStep, SideButtonWidth, RollRowHeight);
     SideGroup->addButton(button, side);
     SideButtons[size_t(side)] = button;

@@ -87,8 +87,8 @@ constexpr const char* MinHint = "Minimum value of the selected property";
 
 TPositionForm::TPositionForm(scen::EditorSession& session, TForm1& form1)
     : QWidget(nullptr), FormBase(this), Session(session), Form1(form1) {
+  forms::NameControl(this, "PositionForm", Caption);
   setWindowTitle(Caption);
-  setAccessibleName(Caption);
   resize(WindowWidth, WindowHeight);
   BuildList();
   BuildMap();

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "forms/gridwidth.h"
 #include "forms/naming.h"
 #include "scenarioeditor/core/battlesummary.h"
 #include "scenarioeditor/ui/gridcells.h"
@@ -38,8 +40,8 @@ QRect TotalsPlace(int column, int line) {
 
 TSummaryForm::TSummaryForm(scen::EditorSession& session, TForm1& form1)
     : QWidget(nullptr), FormBase(this), Session(session), Form1(form1) {
+  forms::NameControl(this, "SummaryForm", Caption);
   setWindowTitle(Caption);
-  setAccessibleName(Caption);
   resize(WindowWidth, WindowHeight);
   auto* title = new QLabel(Caption, this);
   QFont bold = title->font();
@@ -59,6 +61,9 @@ TSummaryForm::TSummaryForm(scen::EditorSession& session, TForm1& form1)
   SummarySG->SetDefaultColWidth(DefaultColumnWidth);
   SummarySG->SetColWidth(0, NameColumnWidthFactor * SummarySG->DefaultColWidth());
   SummarySG->SetEditable(false);
+  forms::WidenToShowAllColumns(*SummarySG);
+  // A grid that grew keeps the window's margin on its right too.
+  resize(std::max(WindowWidth, SummarySG->x() + SummarySG->width() + GridRect.left()), WindowHeight);
 
   MenLbl = MakeLabel(this, "MenLbl", "Men", TotalsPlace(0, 0));
   MenKilledLbl = MakeLabel(this, "MenKilledLbl", "Men Killed", TotalsPlace(1, 0));

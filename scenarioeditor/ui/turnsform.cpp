@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "forms/gridwidth.h"
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
@@ -21,6 +23,7 @@ constexpr int EditWidth = 40, RowHeight = 24, LabelWidth = 84, SlashWidth = 10;
 constexpr int VictoryColumnWidth = 60;
 constexpr QRect VictoryLabelRect{300, 8, 200, 20};
 constexpr QRect VictoryGridRect{300, 30, 252, 400};
+constexpr int VictoryGridRightMargin = WindowWidth - VictoryGridRect.x() - VictoryGridRect.width();
 constexpr QRect DescriptionLabelRect{8, 368, 84, 24};
 constexpr QRect DescriptionEditRect{92, 368, 200, 24};
 constexpr QRect RetainButtonRect{8, 410, 100, 28};
@@ -57,8 +60,8 @@ constexpr std::array<LabelPlace, 15> LabelPlaces = {{
 }  // namespace
 
 TTurnsForm::TTurnsForm(scen::EditorSession& session) : QWidget(nullptr), FormBase(this), Session(session) {
+  forms::NameControl(this, "TurnsForm", Caption);
   setWindowTitle(Caption);
-  setAccessibleName(Caption);
   resize(WindowWidth, WindowHeight);
   for (const LabelPlace& place : LabelPlaces) {
     auto* label = new QLabel(place.Text, this);
@@ -98,6 +101,9 @@ TTurnsForm::TTurnsForm(scen::EditorSession& session) : QWidget(nullptr), FormBas
   VictoryGrid->SetDefaultColWidth(VictoryColumnWidth);
   VictoryGrid->SetEditable(true);
   VictoryGrid->SetRangeSelect(true);
+  forms::WidenToShowAllColumns(*VictoryGrid);
+  // A grid that grew keeps its margin to the window's edge.
+  resize(std::max(WindowWidth, VictoryGrid->x() + VictoryGrid->width() + VictoryGridRightMargin), WindowHeight);
 
   RetainButton = new QPushButton("Retain", this);
   forms::NameControl(RetainButton, "RetainButton", "Retain");

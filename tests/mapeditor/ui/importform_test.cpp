@@ -18,6 +18,7 @@
 #include "mapeditor/core/hexelevation.h"
 #include "mapeditor/ui/importform.h"
 #include "mapeditor/ui/pictureimage.h"
+#include "tests/support/accessible.h"
 #include "tests/support/gamefilebuilder.h"
 #include "tools/sampledata/samplemap.h"
 
@@ -99,15 +100,15 @@ TEST_F(ImportFormTest, StartsWithItsControlsNamedAndSet) {
     const char* Name;
     const char* Accessible;
   };
-  const Named named[] = {{Form.get(), "ImportForm", "Import"},     {Form->ImgSizeLbl, "ImgSizeLbl", "ImgSizeLbl"},
-                         {Form->OriginLbl, "OriginLbl", "OriginLbl"}, {Form->MapSizeLbl, "MapSizeLbl", "MapSizeLbl"},
+  const Named named[] = {{Form.get(), "ImportForm", "Import"},     {Form->ImgSizeLbl, "ImgSizeLbl", "0x0 Bitmap"},
+                         {Form->OriginLbl, "OriginLbl", "at 0,0"},   {Form->MapSizeLbl, "MapSizeLbl", "Map Size: 100x80"},
                          {Form->XScaleEdit, "XScaleEdit", "XScaleEdit"}, {Form->YScaleEdit, "YScaleEdit", "YScaleEdit"},
                          {Form->LoadBtn, "LoadBtn", "Load Bmp"},     {Form->AltBtn, "AltBtn", "Alt Convert"},
                          {Form->TerBtn, "TerBtn", "Ter Convert"},    {Form->BmpSB, "BmpSB", "BmpSB"},
                          {Form->BmpImg, "BmpImg", "BmpImg"}};
   for (const Named& n : named) {
     EXPECT_EQ(n.Control->objectName(), n.Name);
-    EXPECT_EQ(n.Control->accessibleName(), n.Accessible);
+    EXPECT_EQ(test::AccessibleName(n.Control), n.Accessible);
   }
   EXPECT_EQ(Form->LoadBtn->text(), "Load Bmp");
   for (const char* text : {"Conversion Scale (x,y)", "X", "Pixels/Hex"}) {

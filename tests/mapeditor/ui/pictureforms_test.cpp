@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +350,26 @@ TEST_F(PictureFormsTest, TheQualityWindowStepsByFiveAndTheExportUsesTheShownValu
   EXPECT_EQ(lowest.Tables[0][0], 160);
   EXPECT_EQ(*std::max_element(lowest.Tables[0].begin(), lowest.Tables[0].end()), 255);
   EXPECT_TRUE(Boxes.Entries().empty());
+}
+
+TEST_F(PictureFormsTest, TheQualityStepsFromTheKeyboardAndTakesNoTypedText) {
+  Main->ImageQuality1->trigger();
+  Quality->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Quality.get()));
+  const auto press = [](Qt::Key key) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  };
+  press(Qt::Key_Tab);
+  press(Qt::Key_Up);
+  EXPECT_EQ(Quality->JpegEdit->text(), "35");
+  EXPECT_EQ(Main->JpegQuality, 35);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(Quality->JpegEdit->text(), "25");
+  QTest::keyClicks(QApplication::focusWidget(), "90");
+  EXPECT_EQ(Quality->JpegEdit->text(), "25");
+  EXPECT_EQ(Main->JpegQuality, 25);
 }
 
 TEST_F(PictureFormsTest, TheExportCountsTheTilesItLoadedAndReportsAFailedWrite) {

@@ -2,10 +2,13 @@
 // the mouse labels, lakes, bands, the saved bitmap and every refusal.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <algorithm>
 
 #include "forms/filedialogs.h"
 #include "forms/messages.h"
@@ -13,6 +16,7 @@
 #include "mapeditor/core/bmpwriter.h"
 #include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/sdts.h"
+#include "tests/support/accessible.h"
 #include "tests/support/demfilebuilder.h"
 
 namespace qrl::mapui {
@@ -68,6 +72,27 @@ class SdtsTest : public ::testing::Test {
   std::unique_ptr<TSDTS> Form;
 };
 
+// The position and value stand under the words of their one-line heading,
+// and the largest position the picture has fits in its column.
+TEST_F(SdtsTest, ThePositionAndValueStandUnderTheirHeadings) {
+  const QString headingText = "X       Y     Alt.";
+  const auto labels = Form->findChildren<QLabel*>();
+  const auto heading = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == headingText; });
+  ASSERT_NE(heading, labels.end());
+  const QFontMetrics metrics = (*heading)->fontMetrics();
+  const struct {
+    QLabel* Value;
+    const char* Word;
+    const char* Widest;
+  } columns[] = {{Form->XLbl, "X", "449"}, {Form->YLbl, "Y", "599"}, {Form->AltitudeLbl, "Alt.", "-32768"}};
+  for (const auto& column : columns) {
+    SCOPED_TRACE(column.Word);
+    const int wordAt = metrics.horizontalAdvance(headingText.left(headingText.indexOf(column.Word)));
+    EXPECT_EQ(column.Value->x(), (*heading)->x() + wordAt);
+    EXPECT_GE(column.Value->width(), column.Value->fontMetrics().horizontalAdvance(column.Widest));
+  }
+}
+
 TEST_F(SdtsTest, StartsWithItsControlsNamedAndSet) {
   EXPECT_EQ(Form->windowTitle(), "SDTS");
   EXPECT_EQ(Form->size(), QSize(595, 480));
@@ -83,18 +108,18 @@ TEST_F(SdtsTest, StartsWithItsControlsNamedAndSet) {
   };
   const Named named[] = {
       {Form->LoadDDFBtn, "LoadDDFBtn", "Load DDF", "Load DDF"}, {Form->SaveBtn, "SaveBtn", "Save Bmp", "Save Bmp"},
-      {Form->MaxAltLbl, "MaxAltLbl", "MaxAltLbl", "Max"},       {Form->MinAltLbl, "MinAltLbl", "MinAltLbl", "Min"},
+      {Form->MaxAltLbl, "MaxAltLbl", "Max", "Max"},             {Form->MinAltLbl, "MinAltLbl", "Min", "Min"},
       {Form->Lvl0Edit, "Lvl0Edit", "Lvl0Edit", "0"},            {Form->Lvl1Edit, "Lvl1Edit", "Lvl1Edit", "0"},
       {Form->Lvl2Edit, "Lvl2Edit", "Lvl2Edit", "0"},            {Form->ConvertBtn, "ConvertBtn", "Convert", "Convert"},
-      {Form->XLbl, "XLbl", "XLbl", "0"},                        {Form->YLbl, "YLbl", "YLbl", "0"},
-      {Form->AltitudeLbl, "AltitudeLbl", "AltitudeLbl", "0"},   {Form->LakeBtn, "LakeBtn", "Make Lake", "Make Lake"},
-      {Form->StatusLbl, "StatusLbl", "StatusLbl", "Ok"},        {Form->AltMapImg, "AltMapImg", "AltMapImg", nullptr},
-      {Form.get(), "SDTS", "SDTS", nullptr},
+      {Form->XLbl, "XLbl", "0", "0"},                           {Form->YLbl, "YLbl", "0", "0"},
+      {Form->AltitudeLbl, "AltitudeLbl", "0", "0"},             {Form->LakeBtn, "LakeBtn", "Make Lake", "Make Lake"},
+      {Form->StatusLbl, "StatusLbl", "Ok", "Ok"},               {Form->AltMapImg, "AltMapImg", "AltMapImg", nullptr},
+      {Form->AltMapSB, "AltMapSB", "AltMapSB", nullptr},        {Form.get(), "SDTS", "SDTS", nullptr},
   };
   for (const Named& n : named) {
     SCOPED_TRACE(n.Name);
     EXPECT_EQ(n.Control->objectName(), n.Name);
-    EXPECT_EQ(n.Control->accessibleName(), n.Accessible);
+    EXPECT_EQ(test::AccessibleName(n.Control), n.Accessible);
     if (!n.Text) continue;
     if (auto* label = qobject_cast<QLabel*>(n.Control)) {
       EXPECT_EQ(label->text(), n.Text);

@@ -59,8 +59,8 @@ TEST_F(DumpHexTest, EveryControlCarriesItsNameAndCaption) {
       {&hex, "HexGrid:HexGrid"},      {&hex, "SectionUD:SectionUD"},  {&hex, "SectionEdit:SectionEdit"},
       {&hex, "SizeEdit:SizeEdit"},    {&hex, "DisplayRG:Display"},    {&hex, "DisplayRG0:Combo"},
       {&hex, "DisplayRG1:Hex"},       {&hex, "DisplayRG2:Dec."},      {&hex, "RetainBtn:Retain"},
-      {&hex, "PgUpBtn:Page Up"},      {&hex, "LnUpBtn:Line Up"},      {&hex, "LnDnBtn:Line Down"},
-      {&hex, "PgDnBtn:Page Down"},
+      {&hex, "PgUpBtn:PgUpBtn"},      {&hex, "LnUpBtn:LnUpBtn"},      {&hex, "LnDnBtn:LnDnBtn"},
+      {&hex, "PgDnBtn:PgDnBtn"},
   };
   for (const auto& [window, spec] : named) {
     const QStringList parts = QString(spec).split(':');
@@ -69,7 +69,9 @@ TEST_F(DumpHexTest, EveryControlCarriesItsNameAndCaption) {
     EXPECT_EQ(control->accessibleName(), parts[1]) << spec;
   }
   EXPECT_NE(dump.findChild<QLabel*>("DumpLbl"), nullptr);
-  EXPECT_EQ(hex.PgDnBtn->toolTip(), "Page Down");
+  const std::vector<std::pair<QAbstractButton*, const char*>> hints = {
+      {hex.PgUpBtn, "Page Up"}, {hex.LnUpBtn, "Line Up"}, {hex.LnDnBtn, "Line Down"}, {hex.PgDnBtn, "Page Down"}};
+  for (const auto& [button, hint] : hints) EXPECT_EQ(button->toolTip(), hint);
   EXPECT_EQ(hex.SizeEdit->text(), "16");
   EXPECT_EQ(hex.SectionUD->minimum(), 0);
   EXPECT_EQ(hex.SectionUD->maximum(), 60);
