@@ -13,17 +13,9 @@ namespace qrl {
 namespace {
 
 // The end of the part of the buffer that may hold nonzero bytes: what the last
-// record loop wrote, and every slot's bytes and the loaded image (the editors
-// write only there, also into tables set by hand).
+// record loop wrote, and where the editors write.
 size_t DirtyEnd(const GameFileSlots& slots) {
-  size_t end = slots.LoopWrittenEnd;
-  size_t image = 0;
-  for (int slot = 0; slot < SlotCount; ++slot) {
-    const size_t size = size_t(std::max(0, slots.SlotSize[size_t(slot)]));
-    end = std::max(end, size_t(std::max(0, slots.SlotOffset[size_t(slot)])) + size);
-    image += size;
-  }
-  return std::min(std::max(end, image), slots.GameFileBuf.size());
+  return std::min(std::max(slots.LoopWrittenEnd, EditableEnd(slots)), slots.GameFileBuf.size());
 }
 
 // The buffer as a fresh one: GameFileBufSize zero bytes.
@@ -37,6 +29,17 @@ void ClearBuffer(GameFileSlots& slots) {
 }
 
 }  // namespace
+
+size_t EditableEnd(const GameFileSlots& slots) {
+  size_t end = 0;
+  size_t image = 0;
+  for (int slot = 0; slot < SlotCount; ++slot) {
+    const size_t size = size_t(std::max(0, slots.SlotSize[size_t(slot)]));
+    end = std::max(end, size_t(std::max(0, slots.SlotOffset[size_t(slot)])) + size);
+    image += size;
+  }
+  return std::min(std::max(end, image), slots.GameFileBuf.size());
+}
 
 RecordLoopResult ReadSaveFileRecords(std::span<const uint8_t> file, GameFileSlots& slots) {
   RecordLoopResult result;

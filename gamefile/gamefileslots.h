@@ -28,6 +28,10 @@ struct GameFileSlots {
   size_t LoopWrittenEnd = 0;
 };
 
+// The end of the bytes the editors can write: every slot's bytes (also of
+// tables set by hand) and the loaded image, the slots laid end to end.
+size_t EditableEnd(const GameFileSlots& slots);
+
 struct RecordLoopResult {
   bool TooMuchData = false;        // decoding stopped at the 5,000,000-byte limit
   bool RecordsBeyondSlots = false; // the file holds a record after the 99th

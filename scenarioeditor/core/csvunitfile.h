@@ -40,7 +40,9 @@ uint8_t CsvFieldByte(std::string_view field);
 // whose record is absent are skipped. A field that starts with '"' is quoted:
 // it runs to the closing quote ('""' stands for '"'), keeps every byte, line
 // ends included, and text after the closing quote up to the next "," is
-// appended. Leaders and byte 166 are never touched.
+// appended. Byte 166, the unit's changed mark, takes its column's value like
+// every byte 16..257; the paste marks no unit changed beyond that, and never
+// touches a leader.
 void PasteCsvUnitFile(GameFileSlots& fileSlots, int side, std::span<const uint8_t> file);
 
 }  // namespace qrl::scen

@@ -29,13 +29,8 @@ LoadOutcome LoadGame(EditorSession& session, const std::optional<std::string>& c
 
 std::optional<BoxMessage> PrepareWholeFileSave(EditorSession& session) {
   if (auto refusal = WholeFileSaveRefusal(session.Document)) return refusal;
-  try {
-    StoreUnitGrid(session.Document.Slots, session.Grid);
-  } catch (...) {
-    session.Document.Changes.Note();  // the rows before the bad cell were stored
-    throw;
-  }
-  session.Document.Changes.Note();
+  const CountedStore store(session.Document.Slots, session.Document.Changes, nullptr);
+  StoreUnitGrid(session.Document.Slots, session.Grid);
   return std::nullopt;
 }
 

@@ -40,9 +40,9 @@ std::vector<BoxMessage> FillGridAfterLoad(EditorSession& session);
 LoadOutcome LoadGame(EditorSession& session, const std::optional<std::string>& chosenPath);
 
 // The whole-file save up to its dialog: the refusal box, or nullopt after the
-// grid's rows were stored into their records (a store the record windows
-// follow). Throws ConversionError from the
-// store (the save then ends there).
+// grid's rows were stored into their records (the record windows follow it
+// when it changed a byte). Throws ConversionError from the store (the save
+// then ends there).
 std::optional<BoxMessage> PrepareWholeFileSave(EditorSession& session);
 
 }  // namespace qrl::scen

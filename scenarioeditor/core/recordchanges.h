@@ -2,11 +2,14 @@
 // The rule by which QrlEd's record-editing windows keep what the user typed:
 // a window reloads its controls when it is shown, and on activation only when
 // what it shows may have changed since its last reload. RecordChanges counts
-// such changes (a load, a fill of the unit grid for another side, a store into
-// the records by a window); each window keeps a ReloadMark of the count it
+// such changes (a load, a fill of the unit grid for another side, a store
+// that changed bytes of the records); each window keeps a ReloadMark of the count it
 // last reloaded at.
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "gamefile/gamefileslots.h"
 
 namespace qrl::scen {
 
@@ -34,6 +37,31 @@ class ReloadMark {
 
  private:
   std::optional<uint64_t> Seen;
+};
+
+// One store into the records, from construction to destruction: a window's
+// Retain or Set, or the grid's store before a whole-file save. It counts as a
+// change only when it changed bytes of the records, so a store that stops at
+// a bad value before writing anything, or writes back what was there, leaves
+// every other window what its user typed. It counts the same whether the
+// store runs to its end or stops at a conversion error: what it wrote before
+// the error stays written.
+class CountedStore {
+ public:
+  // own: the mark of the window that stores, which shows its values already;
+  // nullptr when no window shows what the store wrote.
+  CountedStore(const GameFileSlots& slots, RecordChanges& changes, ReloadMark* own);
+  ~CountedStore();
+  CountedStore(const CountedStore&) = delete;
+  CountedStore& operator=(const CountedStore&) = delete;
+
+ private:
+  bool ChangedBytes() const;
+
+  const GameFileSlots& Slots;
+  RecordChanges& Changes;
+  ReloadMark* Own;
+  std::vector<uint8_t> Before;  // the bytes a store can write, as they were
 };
 
 }  // namespace qrl::scen

@@ -90,8 +90,9 @@ struct ScenarioDocument {
   bool OpenedFromCommandLine = false;  // set only while a command-line file loads
   bool NewFileLoaded = false;          // set by every load; the position window takes and clears it
   // Noted by every load, side switch and grid fill from the records, and by
-  // each window's store into the records: the record-editing windows reload
-  // on activation when it moved since their last reload.
+  // each store that changed bytes of the records (CountedStore): the
+  // record-editing windows reload on activation when it moved since their
+  // last reload.
   RecordChanges Changes;
   bool EverLoaded = false;             // a file has opened, passed the magic test and been read
   // The first slot whose record was not read whole: the slot at which the

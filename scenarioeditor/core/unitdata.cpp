@@ -181,13 +181,8 @@ void RetainUnitData(EditorSession& session, const UnitDataValues& values) {
   const auto unit = UnitRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   const auto leader = LeaderRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   if (FieldByteOrZero(unit, Unit::Name) == 0) return;  // no unit in the slot (or none at all)
-  try {
-    WriteUnitData(session, values, unit, leader);
-  } catch (...) {
-    state.Mark.StoredOwn(session.Document.Changes);  // what was written before the bad value stays
-    throw;
-  }
-  state.Mark.StoredOwn(session.Document.Changes);
+  const CountedStore store(session.Document.Slots, session.Document.Changes, &state.Mark);
+  WriteUnitData(session, values, unit, leader);
 }
 
 UnitCopy CopyUnitData(const EditorSession& session, const UnitDataValues& values) {

@@ -200,12 +200,15 @@ void THexForm::PgDnBtnClick() {
 void THexForm::RetainBtnClick() {
   const forms::GridRect selection = HexGrid->Selection();
   const QString text = HexGrid->Cell(selection.Left, selection.Top);
-  const scen::RetainOutcome outcome = scen::RetainHexCell(Doc.Slots, State, selection.Left, selection.Top, text);
+  // The cell keeps the text as typed; other windows showing the image reload
+  // when the byte changed.
+  scen::RetainOutcome outcome{};
+  {
+    const scen::CountedStore store(Doc.Slots, Doc.Changes, &Shown);
+    outcome = scen::RetainHexCell(Doc.Slots, State, selection.Left, selection.Top, text);
+  }
   if (outcome == scen::RetainOutcome::NoLoadedByte)
-    return forms::ShowMessage(this, TableText(scen::HexTexts::NoLoadedByte),
-                              TableText(scen::HexTexts::NoLoadedByteCaption));
-  // The cell keeps the text as typed; other windows showing the image reload.
-  Shown.StoredOwn(Doc.Changes);
+    forms::ShowMessage(this, TableText(scen::HexTexts::NoLoadedByte), TableText(scen::HexTexts::NoLoadedByteCaption));
 }
 
 }  // namespace qrl::scenui

@@ -337,13 +337,10 @@ void TPositionForm::ResetBtnClick() {
 
 void TPositionForm::RetainBtnClick() {
   bool skipped = false;
-  try {
+  {
+    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
-  } catch (...) {
-    Shown.StoredOwn(Session.Document.Changes);  // rows before the bad cell were stored
-    throw;
   }
-  Shown.StoredOwn(Session.Document.Changes);
   if (skipped) Warn(scen::PositionBoxes::NoPositionRecord);
 }
 
@@ -354,16 +351,13 @@ void TPositionForm::PropertyCBChange() {
 void TPositionForm::SetBtnClick() {
   scen::SetOutcome outcome;
   const scen::PositionSource source = Source();
-  try {
+  {
+    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
     WithListCells([&] {
       outcome = scen::SetSelectedProperty(Positions, Session.Document.Slots, source.MainCells, MinEdit->text(),
                                           MaxEdit->text(), source.PropertyOffset, Session.Random);
     });
-  } catch (...) {
-    Shown.StoredOwn(Session.Document.Changes);
-    throw;
   }
-  if (outcome.Ran) Shown.StoredOwn(Session.Document.Changes);
   if (outcome.SkippedUnits) Warn(scen::PositionBoxes::NoUnitRecord);
 }
 

@@ -150,13 +150,10 @@ scen::GameDataTexts TTurnsForm::ReadControls() const {
 void TTurnsForm::RetainButtonClick() {
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
-  try {
+  {
+    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
     someAbsent = scen::RetainGameData(Session.Document.Slots, texts);
-  } catch (...) {
-    Shown.StoredOwn(Session.Document.Changes);  // the fields before the bad one were stored
-    throw;
   }
-  Shown.StoredOwn(Session.Document.Changes);
   if (someAbsent)
     forms::ShowMessage(this, QString::fromStdString(scen::GameDataNotStored.Text),
                        QString::fromStdString(scen::GameDataNotStored.Caption));

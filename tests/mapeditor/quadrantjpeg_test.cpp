@@ -171,6 +171,33 @@ TEST_F(QuadrantTest, TheGridCoversEveryCellAndLayersFollowTheirBoxes) {
   EXPECT_EQ(At(BuildQuadrantPicture(doc, Tiles, options), 0, 0), TileColour);
 }
 
+// The view draws the own-bitmap tile of file 0, image 35 twice, one pixel
+// apart; the export draws it once. Its first column has a colour of its own,
+// so a second draw one pixel to the left shows as a second such column.
+TEST_F(QuadrantTest, TheOwnBitmapTileOfFile0Image35IsDrawnOnce) {
+  constexpr int16_t EdgeColour = 15, BodyColour = 14;
+  constexpr int TileHeight = 20;
+  sample::ShpPicture wide(70, TileHeight, BodyColour);  // too wide for the image list
+  for (int y = 0; y < TileHeight; ++y) wide.At(0, y) = EdgeColour;
+  std::vector<sample::ShpFileImage> file0(36, sample::MakeShpImage(sample::ShpPicture(1, 1, BodyColour)));
+  file0[35] = sample::MakeShpImage(wide);
+  test::WriteFile(Folder + ShpFileName(0), sample::BuildShpFile(file0));
+
+  MapDocument doc = sample::MakeBlankMap(20, 20);
+  for (int col = 0; col < 20; ++col)
+    for (int row = 0; row < doc.MapStride; ++row) doc.SetTileWordAt(BaseLayerSection, col, row, EmptyTileWord);
+  doc.SetTileWordAt(BaseLayerSection, 8, 2, MakeTileWord(0, 35));
+  const QImage picture = BuildQuadrantPicture(doc, Tiles, MapViewOptions());
+
+  const QPoint ref = CellReferencePoint(8, 2);
+  EXPECT_EQ(picture.pixel(ref), ShpColour(EdgeColour));
+  EXPECT_EQ(picture.pixel(ref + QPoint(-1, 0)), BackgroundColour);
+  int edgePixels = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) edgePixels += picture.pixel(x, y) == ShpColour(EdgeColour);
+  EXPECT_EQ(edgePixels, TileHeight);
+}
+
 TEST_F(QuadrantTest, TheExportCompressesToTheQualityAsked) {
   const MapDocument doc = TiledMap(100, 80);
   const std::optional<std::vector<uint8_t>> file = EncodeJpeg(BuildQuadrantPicture(doc, Tiles, MapViewOptions()), 30);

@@ -31,6 +31,39 @@ TEST(RegionTextTest, OneHexIs203CharactersOfFourCharacterColumns) {
   EXPECT_EQ(text.substr(201), "\r\n");
 }
 
+// Every record of hex (2, 5) of a map of 80 rows per column (hex index 165),
+// each byte distinct, put straight into the sections at the hex's offsets.
+void PutEveryRecordOfHex2And5(MapDocument& doc) {
+  constexpr size_t Index = 165;
+  doc.Section(29)[Index] = 201;
+  for (int id = 2; id <= 7; ++id) {
+    doc.Section(id)[2 * Index] = uint8_t(10 * id + 1);
+    doc.Section(id)[2 * Index + 1] = uint8_t(10 * id + 2);
+  }
+  for (size_t i = 0; i < 20; ++i) doc.Section(8)[20 * Index + i] = uint8_t(100 + i);
+  for (size_t i = 0; i < 14; ++i) doc.Section(28)[14 * Index + i] = uint8_t(150 + i);
+}
+
+// Columns in line order: the section-29 byte; sections 2..7, low byte then
+// high byte; the 20 hex-record bytes; the 14 tile-stack bytes.
+constexpr std::string_view Hex2And5Line =
+    "201  21  22  31  32  41  42  51  52  61  62  71  72 "
+    "100 101 102 103 104 105 106 107 108 109 110 111 112 113 114 115 116 117 118 119 "
+    "150 151 152 153 154 155 156 157 158 159 160 161 162 163 \r\n";
+
+TEST(RegionTextTest, AHandWrittenLineOfOneHexHoldsEveryRecordInItsColumns) {
+  MapDocument source = LoadedMap(100, 80);
+  PutEveryRecordOfHex2And5(source);
+  EXPECT_EQ(RegionText(source, {2, 5, 2, 5}), "  4   1   1\r\n" + std::string(Hex2And5Line));
+
+  MapDocument target = LoadedMap(100, 80);
+  MapDocument expected = LoadedMap(100, 80);
+  PutEveryRecordOfHex2And5(expected);
+  const std::string text = "  4   1   1\r\n" + std::string(Hex2And5Line);
+  ASSERT_EQ(PasteRegionText(target, 2, 5, text, RegionSource::Clipboard).HexesWritten, 1);
+  EXPECT_EQ(BuildMapFile(target), BuildMapFile(expected));
+}
+
 TEST(RegionTextTest, CopyThenPasteAtTheSamePlaceChangesNothing) {
   MapDocument doc = LoadedMap(100, 80);
   const std::vector<uint8_t> before = BuildMapFile(doc);

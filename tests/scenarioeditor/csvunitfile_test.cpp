@@ -121,7 +121,10 @@ TEST(CsvUnitFileTest, PasteRules) {
     return line;
   };
   const PasteCase cases[] = {
-      {"a short line keeps the bytes it does not reach", "A,1,2\r\n", {{0, 16, 1}, {0, 17, 2}, {0, 18, 0x55}}},
+      {"a short line keeps the bytes it does not reach and marks no unit changed", "A,1,2\r\n",
+       {{0, 16, 1}, {0, 17, 2}, {0, 18, 0x55}, {0, 166, 0x55}, {1, 166, 0x55}}},
+      {"the changed mark takes its column's value like every byte", "A" + values(150, 1) + ",7,1\r\n",
+       {{0, 165, 1}, {0, 166, 7}, {0, 167, 1}, {0, 168, 0x55}}},
       {"an empty field stores 0", "A,1,,3\n", {{0, 17, 0}, {0, 18, 3}}},
       {"a blank line counts as a unit line and writes nothing", "\r\nB,9\r\n", {{0, 16, 0x55}, {1, 16, 9}}},
       {"a line without a comma writes nothing", "NoComma\nB,9\n", {{0, 16, 0x55}, {1, 16, 9}}},
@@ -150,11 +153,17 @@ TEST(CsvUnitFileTest, PasteRules) {
   }
 }
 
+// 401 lines of 242 values 9 and then 20,000 empty fields: every unit of the
+// side gets 9 in each byte 16..257 (its changed mark 166 too, from its own
+// column), and nothing outside the side's records changes.
 TEST(CsvUnitFileTest, PasteStaysInsideTheSidesRecords) {
   CsvFixture f;
   const Bytes before = f.Image();
+  constexpr uint8_t Pasted = 9;
+  std::string values;
+  for (int i = 0; i < CsvValueCount; ++i) values += "," + std::to_string(Pasted);
   std::string file = "heading\n";
-  for (int line = 0; line < 401; ++line) file += "U" + std::to_string(line) + std::string(20000, ',') + "\n";
+  for (int line = 0; line < 401; ++line) file += "U" + std::to_string(line) + values + std::string(20000, ',') + "\n";
   PasteCsvUnitFile(f.Slots, 0, AsBytes(file));
   const Bytes after = f.Image();
   const size_t sideStart = size_t(f.Slots.SlotOffset[1]);
@@ -162,8 +171,11 @@ TEST(CsvUnitFileTest, PasteStaysInsideTheSidesRecords) {
   ASSERT_EQ(after.size(), before.size());
   EXPECT_TRUE(std::equal(after.begin(), after.begin() + ptrdiff_t(sideStart), before.begin()));
   EXPECT_TRUE(std::equal(after.begin() + ptrdiff_t(sideEnd), after.end(), before.begin() + ptrdiff_t(sideEnd)));
-  EXPECT_EQ(UnitName(f.Unit(0, 399)), "U399");
-  for (int u = 0; u < 400; ++u) EXPECT_EQ(f.Unit(0, u)[166], before[sideStart + size_t(u) * 258 + 166]);
+  for (int u = 0; u < 400; ++u) {
+    const auto unit = f.Unit(0, u);
+    EXPECT_EQ(UnitName(unit), "U" + std::to_string(u));
+    EXPECT_EQ(std::count(unit.begin() + RecordLayout::Unit::FirstCsvByte, unit.end(), Pasted), CsvValueCount) << u;
+  }
 }
 
 TEST(CsvUnitFileTest, AHeadingAloneOrNothingChangesNothing) {

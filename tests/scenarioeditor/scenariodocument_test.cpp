@@ -5,6 +5,7 @@
 
 #include "gamefile/fileio.h"
 #include "gamefile/gamefileslots.h"
+#include "gamefile/strtoint.h"
 #include "scenarioeditor/core/editorsession.h"
 #include "scenarioeditor/core/scenariodocument.h"
 #include "tests/scenarioeditor/scenariofixture.h"
@@ -185,6 +186,30 @@ TEST_F(ScenarioDocumentTest, StoredEditsChangeOnlyTheirBytes) {
   expected.Unit(0, 0)[119] = 44;
   expected.Leader(0, 1)[23] = 255;
   EXPECT_EQ(ReadBack(saved), expected.Build());
+}
+
+// The grid's store before a save makes the record windows reload only when
+// it changed a byte: else they would drop what their users typed.
+TEST_F(ScenarioDocumentTest, TheSaveStoreCountsAChangeOnlyWhenItChangedARecordByte) {
+  ScenarioFixture f;
+  f.PutUnit(0, 0, "Panzer 1");
+  f.PutLeader(0, 0, "Hptm/Weber", 5, 6, 7, 8);
+  LoadGame(Session, Put("scen001.dat", f.Build()));
+  const uint64_t loaded = Doc.Changes.Count();
+  ASSERT_EQ(PrepareWholeFileSave(Session), std::nullopt);
+  EXPECT_EQ(Doc.Changes.Count(), loaded);  // the rows as filled write what was there
+
+  Session.Grid.Cells.SetCell(RalColumn, 1, "x");  // stops after the unchanged leader name
+  EXPECT_THROW(PrepareWholeFileSave(Session), ConversionError);
+  EXPECT_EQ(Doc.Changes.Count(), loaded);
+
+  Session.Grid.Cells.SetCell(RalColumn, 1, "9");
+  ASSERT_EQ(PrepareWholeFileSave(Session), std::nullopt);
+  EXPECT_EQ(Doc.Changes.Count(), loaded + 1);
+  Session.Grid.Cells.SetCell(InfColumn, 1, "x");  // the rally byte before it was changed
+  Session.Grid.Cells.SetCell(RalColumn, 1, "10");
+  EXPECT_THROW(PrepareWholeFileSave(Session), ConversionError);
+  EXPECT_EQ(Doc.Changes.Count(), loaded + 2);
 }
 
 TEST_F(ScenarioDocumentTest, SavesAreRefusedUntilALoadHasSucceeded) {

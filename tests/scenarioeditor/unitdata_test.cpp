@@ -324,6 +324,19 @@ TEST_F(UnitDataTest, TheWindowReloadsOnlyForAnotherUnitOrAChangeOfTheSession) {
   EXPECT_TRUE(UnitDataNeedsReload(S));
 }
 
+TEST_F(UnitDataTest, ARetainThatWritesWhatIsThereLeavesOtherWindowsAsTheyAre) {
+  Load(Units());
+  UnitDataValues v = Show(0, 1);
+  ReloadMark otherWindow;
+  otherWindow.Reloaded(S.Document.Changes);
+  RetainUnitData(S, v);  // marks the unit changed
+  EXPECT_TRUE(otherWindow.Stale(S.Document.Changes));
+  otherWindow.Reloaded(S.Document.Changes);
+  RetainUnitData(S, v);
+  EXPECT_FALSE(otherWindow.Stale(S.Document.Changes));
+  EXPECT_FALSE(UnitDataNeedsReload(S));
+}
+
 TEST_F(UnitDataTest, TheWeaponListOpensForALoadedSideAndSetChangesOnlyTheChosenSlot) {
   Load(Units());
   Show(1, 1);

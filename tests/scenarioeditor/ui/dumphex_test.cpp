@@ -9,6 +9,7 @@
 
 #include "scenarioeditor/ui/dumpform.h"
 #include "scenarioeditor/ui/hexform.h"
+#include "scenarioeditor/ui/turnsform.h"
 #include "tests/scenarioeditor/dumpfixture.h"
 #include "tests/scenarioeditor/ui/qrledrig.h"
 
@@ -292,6 +293,26 @@ TEST_F(DumpHexTest, TheHexViewReloadsOnActivationOnlyWhenTheImageChanged) {
   hex.hide();
   ShowHex();
   EXPECT_EQ(hex.HexGrid->Cell(2, 1), "01");
+}
+
+TEST_F(DumpHexTest, ARetainOfTheByteAsItStandsLeavesOtherWindowsTypedValues) {
+  Start(qrl::test::DumpGameFile());
+  Rig->Form1().findChild<QAction*>("EditGameData1")->trigger();
+  TTurnsForm& turns = *Rig->Windows.TurnsForm;
+  QLineEdit* turn = turns.findChild<QLineEdit*>("TurnEdit");
+  const QString loadedTurn = turn->text();
+  turn->setText("99");
+  THexForm& hex = ShowHex();
+  hex.SectionUD->setValue(3);
+  ASSERT_TRUE(hex.HexGrid->SetCurrentCell(3, 1));
+  Click(hex.RetainBtn);  // the cell as shown: the byte that is there
+  turns.FormActivate();
+  EXPECT_EQ(turn->text(), "99");
+
+  hex.HexGrid->SetCell(3, 1, "7E");
+  Click(hex.RetainBtn);
+  turns.FormActivate();
+  EXPECT_EQ(turn->text(), loadedTurn);
 }
 
 }  // namespace

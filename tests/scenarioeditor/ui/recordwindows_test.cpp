@@ -181,6 +181,34 @@ TEST_F(RecordWindowsTest, TypedValuesSurviveOtherWindowsUntilWhatTheWindowShowsC
   EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "4");
 }
 
+// A Set or Retain that writes no different byte, stopped by a bad value
+// before its first write or writing back what was there, is no change:
+// the other window keeps what its user typed.
+TEST_F(RecordWindowsTest, AStoreThatChangesNoByteLeavesTheOtherWindowsTypedValues) {
+  Open("Position1");
+  Open("EditGameData1");
+  TurnsEdit("TurnEdit")->setText("99");
+  Position().MinEdit->setText("x");
+  QTest::mouseClick(Position().SetBtn, Qt::LeftButton);
+  Position().PositionGrid->SetCell(scen::PosXColumn, 1, "y");
+  QTest::mouseClick(Position().RetainBtn, Qt::LeftButton);
+  EXPECT_EQ(Rig.Log.Entries(), Boxes({{"'x' is not a valid integer value", "QrlEd"},
+                                      {"'y' is not a valid integer value", "QrlEd"}},
+                                     forms::BoxKind::Exception));
+  Turns().FormActivate();
+  EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "99");
+
+  Position().PositionGrid->SetCell(scen::PosXColumn, 1, "44");
+  TurnsEdit("TurnEdit")->setText("4");  // the stored turn: Retain writes what is there
+  QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
+  Position().FormActivate();
+  EXPECT_EQ(ListCell(scen::PosXColumn, 1), "44");
+  TurnsEdit("TurnEdit")->setText("z");
+  QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
+  Position().FormActivate();
+  EXPECT_EQ(ListCell(scen::PosXColumn, 1), "44");
+}
+
 TEST_F(RecordWindowsTest, GameDataRetainStopsAtATextThatIsNoNumber) {
   Open("EditGameData1");
   EXPECT_EQ(Turns().windowTitle(), "Game Data");
