@@ -10,17 +10,25 @@ namespace qrl::forms {
 
 namespace {
 
-// Remembers the selected row at each left press on the list, so that the
-// click that follows can tell whether the press changed it.
+// The row of the list's chosen item: its current item when that is selected.
+// Qt makes an item current without selecting it as the list first gets the
+// focus; that is nobody's choice.
+int ChosenRow(const QListWidget* list) {
+  const QListWidgetItem* current = list->currentItem();
+  return current && current->isSelected() ? list->currentRow() : -1;
+}
+
+// Remembers the chosen row at each left press on the list, so that the click
+// that follows can tell whether the press changed it.
 class PressWatch : public QObject {
  public:
   explicit PressWatch(QListWidget* list) : QObject(list), List(list) { list->viewport()->installEventFilter(this); }
-  int RowAtPress = -1;
+  int ChosenAtPress = -1;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-      RowAtPress = List->currentRow();
+      ChosenAtPress = ChosenRow(List);
     return false;
   }
 
@@ -32,12 +40,16 @@ class PressWatch : public QObject {
 
 void ConnectListBoxClick(QListWidget* list, QWidget* receiver, std::function<void()> handler) {
   auto* watch = new PressWatch(list);
-  Connect(list, &QListWidget::currentRowChanged, receiver, handler);
+  // A click selects its item after making it current; a key or the program
+  // selects before: the change of selection sees the chosen item either way.
+  Connect(list, &QListWidget::itemSelectionChanged, receiver, [list, handler] {
+    if (ChosenRow(list) >= 0) handler();
+  });
   // Connected directly: the wrapper of Connect would also try the handler
   // without the signal's argument.
   QObject::connect(list, &QListWidget::clicked, receiver, [receiver, watch, handler](const QModelIndex& index) {
-    // A click that changed the row has run the handler through the change.
-    if (index.isValid() && index.row() == watch->RowAtPress) RunHandler(receiver, handler);
+    // A click that changed the choice has run the handler through the change.
+    if (index.isValid() && index.row() == watch->ChosenAtPress) RunHandler(receiver, handler);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -126,7 +127,7 @@ class SelectCellGate : public QItemSelectionModel {
 
   void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
     QPersistentModelIndex target(index);
-    if (target.isValid() && target != currentIndex()) {
+    if (target.isValid() && target != currentIndex() && !Quiet) {
       if (target == RefusedIndex) return;  // asked already during this press or key
       if (!Ask(target) || !target.isValid()) {
         Refused = true;
@@ -148,8 +149,17 @@ class SelectCellGate : public QItemSelectionModel {
     RefusedIndex = QPersistentModelIndex();
   }
 
+  // Runs `change` with moves passing unasked: the moves Qt makes when rows
+  // or columns go or the view first gets the focus are nobody's choice.
+  template <class Change>
+  void WithoutAsking(Change change) {
+    const QScopedValueRollback<bool> quiet(Quiet, true);
+    change();
+  }
+
  private:
   std::function<bool(const QModelIndex&)> Ask;
+  bool Quiet = false;
   bool Refused = false;
   QPersistentModelIndex RefusedIndex;
 };
@@ -218,28 +228,28 @@ int StringGrid::ColCount() const { return Model->Cols; }
 void StringGrid::SetColCount(int count) {
   count = std::max(0, count);
   Widths.resize(size_t(count), DefaultWidth);
-  Model->SetColCount(count);
+  Gate->WithoutAsking([&] { Model->SetColCount(count); });
   ApplyLayout();
 }
 
 int StringGrid::RowCount() const { return Model->GridRows(); }
 
 void StringGrid::SetRowCount(int count) {
-  Model->SetRowCount(std::max(0, count));
+  Gate->WithoutAsking([&] { Model->SetRowCount(std::max(0, count)); });
   ApplyLayout();
 }
 
 int StringGrid::FixedCols() const { return Model->FixedCols; }
 
 void StringGrid::SetFixedCols(int count) {
-  Model->SetFixed(std::clamp(count, 0, MaxFixed), Model->FixedRows);
+  Gate->WithoutAsking([&] { Model->SetFixed(std::clamp(count, 0, MaxFixed), Model->FixedRows); });
   ApplyLayout();
 }
 
 int StringGrid::FixedRows() const { return Model->FixedRows; }
 
 void StringGrid::SetFixedRows(int count) {
-  Model->SetFixed(Model->FixedCols, std::clamp(count, 0, MaxFixed));
+  Gate->WithoutAsking([&] { Model->SetFixed(Model->FixedCols, std::clamp(count, 0, MaxFixed)); });
   ApplyLayout();
 }
 
@@ -345,6 +355,12 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
   // The framework's grid reports a click on its current cell as a selection
   // when the grid cannot be edited (an editable one would open its editor).
   if (onCurrentCell) AskSelectCell(target);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  // Qt makes the first data cell current as the grid first gets the focus:
+  // the cell it already reports as selected (Col, Row), so no move at all.
+  Gate->WithoutAsking([&] { QTableView::focusInEvent(event); });
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

@@ -88,6 +88,9 @@ class StringGrid : public QTableView {
 
   // Called before the selected cell moves to data cell (col, row), by mouse,
   // keyboard or SetCurrentCell; setting canSelect to false refuses the move.
+  // A move that the grid's own change causes (rows or columns dropped, fixed
+  // cells changed) or that Qt makes as the grid gets the focus is nobody's
+  // choice and calls nothing.
   // In a grid that cannot be edited a click on the selected cell calls it too.
   // Runs through the handler wrapper: a handler that throws refuses.
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
@@ -104,6 +107,7 @@ class StringGrid : public QTableView {
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles = QList<int>()) override;

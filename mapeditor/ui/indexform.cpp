@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
-#include "forms/handlers.h"
+#include "forms/listbox.h"
 #include "forms/naming.h"
 #include "mapeditor/core/terrainindex.h"
 #include "mapeditor/ui/transferform.h"
@@ -33,9 +33,9 @@ TIndexForm::TIndexForm() : QWidget(nullptr), FormBase(this) {
   for (std::string_view name : map::TerrainIndexNames)
     TerrainLB->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
 
-  // A click on the item already chosen counts too, as does a choice by keys.
-  forms::Connect(TerrainLB, &QListWidget::itemClicked, this, [this] { TerrainLBClick(); });
-  forms::Connect(TerrainLB, &QListWidget::currentRowChanged, this, [this] { TerrainLBClick(); });
+  // A click on the item already chosen counts too, as does a choice by keys;
+  // showing or activating the window chooses nothing.
+  forms::ConnectListBoxClick(TerrainLB, this, [this] { TerrainLBClick(); });
 }
 
 void TIndexForm::TerrainLBClick() {

@@ -249,6 +249,9 @@ void TAmmoForm::ShowValues(const scen::UnitDataValues& values) {
     for (int col = 0; col < scen::ArmourColumns; ++col)
       ArmorGrid->SetCell(col + 1, row + 1, values.Armour[size_t(row)][size_t(col)]);
   for (size_t e = 0; e < Edits.size(); ++e) Edits[e]->setText(values.Edits[e]);
+  // A unit without a rank shows an empty box, not the design text. Clearing
+  // the text while no item is chosen makes Qt choose the first: clear first.
+  RankCB->setPlaceholderText(QString());
   RankCB->setCurrentIndex(values.RankIndex);
 }
 
@@ -261,7 +264,6 @@ void TAmmoForm::Reload() {
   scen::UnitDataValues values = ReadValues();
   scen::ReloadUnitData(Session, texts, values);
   ShowValues(values);
-  RankCB->setPlaceholderText(QString());  // a unit without a rank shows an empty box
   // The next click in the name column is a change of cell.
   WeaponsGrid->SetCol(1);
 }

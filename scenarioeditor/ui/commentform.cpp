@@ -39,6 +39,12 @@ void TCommentForm::ShowCommentText() {
   ShownCommentReads = Doc.CommentReads;
 }
 
+void TCommentForm::ShowLoadedComment(const std::string& bytes) {
+  SetMemoBytes(bytes);
+  // The memo now shows something newer than every comment read so far.
+  ShownCommentReads = Doc.CommentReads;
+}
+
 std::string TCommentForm::MemoBytes() const {
   QString text = CommentMemo->toPlainText();
   text.replace(u'\n', QStringLiteral("\r\n"));

@@ -27,6 +27,9 @@ class TCommentForm : public QWidget, public forms::FormBase {
   // from such bytes.
   std::string MemoBytes() const;
   void SetMemoBytes(const std::string& bytes);
+  // Shows the text of a comment file in place of the game's comment, also
+  // past the activation that follows: only a newer game's comment replaces it.
+  void ShowLoadedComment(const std::string& bytes);
 
   QPlainTextEdit* CommentMemo;
 

@@ -46,9 +46,10 @@ void TForm1::LoadCommentFile1Click() {
   auto file = ReadFileStart(PathBytes(OpenDialog1.FileName()), scen::CommentFileSize);
   if (!file) return forms::ShowMessage(this, CommentNotOpened, ErrorCaption);
   EditCommentFile1Click();
-  // After the window's own refresh, so it shows the file's text; the
+  // The window's activation arrives later: the window records the text as
+  // newer than the game's comment, so that activation keeps it. The
   // document's comment stays the loaded game's.
-  if (Peers.CommentForm) Peers.CommentForm->SetMemoBytes(scen::ReadCommentText(*file));
+  if (Peers.CommentForm) Peers.CommentForm->ShowLoadedComment(scen::ReadCommentText(*file));
 }
 
 void TForm1::SaveCommentFile1Click() {

@@ -128,5 +128,23 @@ TEST(ListBoxClickTest, RunsOnEveryChangeAndOnAClickOnTheSelectedItem) {
   EXPECT_EQ(rows, std::vector<int>({1, 1, 2, 0, 1}));
 }
 
+TEST(ListBoxClickTest, ShowingAndFocusingTheListChooseNothing) {
+  QWidget form;
+  auto* list = new QListWidget(&form);
+  list->addItems({"Britain", "Germany", "Italy"});
+  list->resize(200, 200);
+  std::vector<int> rows;
+  ConnectListBoxClick(list, &form, [&] { rows.push_back(list->currentRow()); });
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_TRUE(rows.empty());
+  // The item that the focus made current is chosen by the first click on it.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(rows, std::vector<int>({0}));
+}
+
 }  // namespace
 }  // namespace qrl::forms

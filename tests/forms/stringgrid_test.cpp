@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -124,6 +125,51 @@ TEST_F(StringGridTest, TheHandlerSeesTheTargetAndMayRefuseTheMove) {
   allow = true;
   QTest::keyClick(&Grid, Qt::Key_Down);
   EXPECT_EQ(Grid.Row(), 3);
+}
+
+TEST_F(StringGridTest, MovesThatTheModelCausesAskNoHandler) {
+  std::vector<std::pair<int, int>> asked;
+  Grid.OnSelectCell = [&](int col, int row, bool&) { asked.push_back({col, row}); };
+  {  // a grid that gets the focus as its window shows and activates
+    QWidget form;
+    StringGrid* other = new StringGrid(&form);
+    other->SetColCount(3);
+    other->SetRowCount(4);
+    other->SetFixedRows(1);
+    other->resize(300, 200);
+    other->OnSelectCell = Grid.OnSelectCell;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(other->Row(), 1);
+  }
+
+  struct Case {
+    const char* What;
+    std::function<void()> Change;
+  };
+  const Case cases[] = {
+      {"rows removed", [&] { Grid.SetRowCount(2); }},
+      {"columns removed", [&] { Grid.SetColCount(2); }},
+      {"fixed rows changed", [&] { Grid.SetFixedRows(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Grid.SetColCount(3);
+    Grid.SetRowCount(4);
+    Grid.SetFixedRows(1);
+    Click(2, 3);
+    ASSERT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 3}}));
+    c.Change();
+    QApplication::processEvents();
+    EXPECT_EQ(asked.size(), 1u);
+    asked.clear();
+  }
+  Click(1, 1);  // the user's moves still ask
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
 TEST_F(StringGridTest, AClickOnTheSelectedCellIsReportedOnlyWhenTheGridCannotBeEdited) {

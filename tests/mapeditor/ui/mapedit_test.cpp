@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -267,6 +268,35 @@ TEST_F(MapEditTest, TheIndexSetsTheFileNumberAndLoadsNothing) {
   }
   EXPECT_EQ(Transfer->TransferImg->Picture(), strip);
   EXPECT_EQ(Transfer->Strip.TransferTileCount(), 1);
+}
+
+TEST_F(MapEditTest, OnlyTheUsersChoiceInTheIndexSetsTheFileNumber) {
+  Load(sample::MakeBlankMap(30, 20));
+  Main->TileTransfer1->Action()->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Transfer.get()));
+  Transfer->FileNumberEdit->setValue(5);
+
+  // Shown and activated, the list takes the focus; that chooses nothing.
+  QTest::mouseClick(Transfer->IndexBtn, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Index.get()));
+  QApplication::processEvents();
+  ASSERT_TRUE(Index->TerrainLB->hasFocus());
+  EXPECT_EQ(Transfer->FileNumberEdit->value(), 5);
+  Transfer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Transfer.get()));
+  Index->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Index.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(Transfer->FileNumberEdit->value(), 5);
+
+  // The user's own keys choose, as a click does.
+  QTest::keyClick(Index->TerrainLB, Qt::Key_Down);
+  const int chosen = Index->TerrainLB->currentRow();
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(Transfer->FileNumberEdit->value(),
+            Index->TerrainLB->item(chosen)->text().right(2).toInt());
+  QTest::keyClick(Index->TerrainLB, Qt::Key_End);
+  EXPECT_EQ(Transfer->FileNumberEdit->value(), 52);
 }
 
 TEST_F(MapEditTest, ARightPressStampsThePickedImageAndUndoPutsTheHexBack) {

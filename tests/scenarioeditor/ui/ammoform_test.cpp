@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -192,6 +193,29 @@ TEST_F(AmmoFormTest, ASelectionOfAnotherRowReloadsTheVisibleWindow) {
   OpenUnitData();
   EXPECT_EQ(Fc(), "11");
 }
+
+// The leader's rank byte at the unit's first showing: 0 and bytes above 10 name no rank.
+class AmmoFormRankTest : public AmmoFormTest, public ::testing::WithParamInterface<uint8_t> {};
+
+TEST_P(AmmoFormRankTest, ALeaderWithoutARankShowsNoItemAndRetainStoresZero) {
+  uint8_t& rank = scen::LeaderRecordAt(Rig.Session.Document.Slots, 0, 1)[19];
+  rank = GetParam();
+  scen::LeaderRecordAt(Rig.Session.Document.Slots, 0, 0)[19] = 3;
+  SelectRow(2);
+  OpenUnitData();
+  QApplication::processEvents();
+  EXPECT_EQ(Ammo().RankCB->currentIndex(), -1);
+  EXPECT_EQ(Ammo().RankCB->currentText(), "");
+  QTest::mouseClick(Ammo().RetainBtn, Qt::LeftButton);
+  EXPECT_EQ(rank, 0);
+
+  SelectRow(1);
+  EXPECT_EQ(Ammo().RankCB->currentText(), "3-Sgt");
+  SelectRow(2);
+  EXPECT_EQ(Ammo().RankCB->currentIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RankBytes, AmmoFormRankTest, ::testing::Values(uint8_t(0), uint8_t(11), uint8_t(255)));
 
 TEST_F(AmmoFormTest, AfterASideSwitchRetainLeavesTheOtherSidesUnitAlone) {
   SelectRow(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -107,6 +108,40 @@ TEST_F(ExchangeTest, LoadCommentFileShowsTheFilesTextWithoutChangingTheGamesComm
   Rig.Form1().LoadCommentFile1Click();
   EXPECT_EQ(Rig.Log.Entries(), Boxes({{"Could not open Comment file", "Error"}}));
   EXPECT_EQ(Memo(), "0123456789");
+}
+
+TEST_F(ExchangeTest, ACommentFileLoadedIntoTheOpenWindowOutlivesItsActivation) {
+  auto menu = [this](const char* item) { Rig.Form1().findChild<QAction*>(item)->trigger(); };
+  Rig.Form1().show();
+  LoadGame("scen001", Bytes{'O', 'l', 'd', 0});
+  menu("EditCommentFile1");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&CommentForm()));
+  QApplication::processEvents();
+  ASSERT_EQ(Memo(), "Old");
+
+  // A newer game without a comment is read while the window stays open.
+  ActivateAndSettle(Rig.Form1());
+  LoadGame("scen002");
+  ActivateAndSettle(Rig.Form1());
+  Put(Folder, "other.cmt", Bytes{'N', 'e', 'w', 0});
+  DialogScript script;
+  script.Choose(QString::fromStdString(Folder + "other.cmt"));
+  menu("LoadCommentFile1");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&CommentForm()));
+  QApplication::processEvents();
+  EXPECT_EQ(Memo(), "New");
+
+  script.Choose(QString::fromStdString(Folder + "kept.cmt"));
+  menu("SaveCommentFile1");
+  Bytes expected(200, 0);
+  std::copy_n("New", 3, expected.begin());
+  EXPECT_EQ(ReadBytes(Folder + "kept.cmt"), expected);
+
+  // The next game read replaces it at the window's next activation.
+  ActivateAndSettle(Rig.Form1());
+  LoadGame("scen003", Bytes{'T', 'h', 'i', 'r', 'd', 0});
+  ActivateAndSettle(CommentForm());
+  EXPECT_EQ(Memo(), "Third");
 }
 
 TEST_F(ExchangeTest, CsvSaveAndPasteIntoTheOtherSideRefillsTheGrid) {

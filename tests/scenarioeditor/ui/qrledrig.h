@@ -7,6 +7,7 @@
 // on a window nobody closes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -168,6 +169,14 @@ inline ScenarioFixture TwoSides() {
   f.Unit(0, 0)[167] = 70;
   f.Unit(1, 0)[167] = 81;
   return f;
+}
+
+// Makes `window` the active one, as a click into it does, and lets the
+// activation's events run.
+inline void ActivateAndSettle(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QApplication::processEvents();
 }
 
 inline std::string Put(const std::string& folder, const std::string& name, const Bytes& bytes) {

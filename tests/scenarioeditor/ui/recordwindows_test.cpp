@@ -145,6 +145,40 @@ TEST_F(RecordWindowsTest, ClicksOnTheUnitCellToggleTheMarkAndAHeadingReleaseSort
   EXPECT_EQ(ListColumn(scen::PosNumberColumn), std::vector<QString>({"0", "1", "2"}));
 }
 
+TEST_F(RecordWindowsTest, AShorterListMarksNoUnitThatNobodyChose) {
+  Rig.Form1().show();
+  Open("Position1");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Position()));
+  ClickListCell(scen::PosLabelColumn, 3);
+  ASSERT_EQ(ListColumn(scen::PosLabelColumn), std::vector<QString>({"A1 ", "A2 ", "B12*"}));
+
+  // The other side has two units: the list shrinks under the cursor.
+  ActivateAndSettle(Rig.Form1());
+  Rig.ClickSide(1);
+  ActivateAndSettle(Position());
+  EXPECT_EQ(ListColumn(scen::PosLabelColumn), std::vector<QString>({"A1 ", "B3 "}));
+  Position().PropertyCB->setCurrentText("Men");
+  Position().MinEdit->setText("7");
+  Position().MaxEdit->setText("7");
+  QTest::mouseClick(Position().SetBtn, Qt::LeftButton);
+  EXPECT_EQ(ListColumn(scen::PosPropertyColumn), std::vector<QString>({"0", "0"}));
+  EXPECT_EQ(scen::UnitRecordAt(Rig.Doc().Slots, 1, 1)[231], 0);
+
+  // So does a load of a file with fewer units.
+  ActivateAndSettle(Rig.Form1());
+  Rig.ClickSide(0);
+  ActivateAndSettle(Position());
+  ClickListCell(scen::PosLabelColumn, 3);
+  ASSERT_EQ(ListCell(scen::PosLabelColumn, 3), "B12*");
+  ScenarioFixture fewer = Positioned();
+  fewer.Unit(0, 2)[182] = 0;
+  Put(Folder, "SCEN002.DAT", fewer.Build());
+  ActivateAndSettle(Rig.Form1());
+  Rig.LoadByWindow(Folder, "SCEN002.DAT -> ");
+  ActivateAndSettle(Position());
+  EXPECT_EQ(ListColumn(scen::PosLabelColumn), std::vector<QString>({"A1 ", "A2 "}));
+}
+
 TEST_F(RecordWindowsTest, TypedValuesSurviveOtherWindowsUntilWhatTheWindowShowsChanges) {
   Open("Position1");
   Open("EditGameData1");
