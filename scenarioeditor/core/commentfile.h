@@ -14,6 +14,17 @@ namespace qrl::scen {
 inline constexpr size_t CommentFileSize = 200;
 inline constexpr size_t MaxCommentBytes = 199;
 inline constexpr std::string_view CommentExtension = ".cmt";
+
+// The texts of the main window's comment file commands.
+namespace CommentDialogs {
+inline constexpr std::string_view Filter = "Comment files (*.cmt)|*.cmt|All Files (*.*) |*.*";
+inline constexpr std::string_view SaveTitle = "Save Comment File";
+inline constexpr std::string_view DefaultExtension = "cmt";
+inline constexpr std::string_view NotOpened = "Could not open Comment file";
+inline constexpr std::string_view NotCreated = "Could not open new Comment file";
+inline constexpr std::string_view Cut = "Only the first 199 characters of the comment were saved.";
+inline constexpr std::string_view CutCaption = "Warning";
+}  // namespace CommentDialogs
 // The extension a game file's name is taken to have: the four characters from
 // the last "." on are replaced, whatever they are.
 inline constexpr size_t ReplacedExtensionLength = 4;

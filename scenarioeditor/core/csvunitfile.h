@@ -16,6 +16,8 @@ inline constexpr std::string_view Filter = "CSV files (*.csv)|*.csv||All Files *
 inline constexpr std::string_view SaveTitle = "Save CSV (Spreadsheet File of Units";
 inline constexpr std::string_view LoadTitle = "Load CSV (Spreadsheet File of Units";
 inline constexpr std::string_view DefaultExtension = "csv";
+inline constexpr std::string_view NotCreated = "Couldn't open csv file. Aborting.";
+inline constexpr std::string_view NotOpened = "Couldn't load csv file. Aborting.";
 }  // namespace CsvDialogs
 
 // Record bytes 16..257 of a unit: the value columns of a line.

@@ -12,6 +12,7 @@
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "gamefile/fileio.h"
+#include "qttext/tabletext.h"
 #include "forms/naming.h"
 #include "scenarioeditor/ui/mainform.h"
 #include "scenarioeditor/ui/pathtext.h"
@@ -80,7 +81,6 @@ constexpr std::array<EditPlace, scen::UnitEditCount> EditPlaces = {{
     {UnitEdit::Kills, 256, 494, 36, 60},
 }};
 
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 void MakeRed(QWidget* widget, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
@@ -171,13 +171,13 @@ void TAmmoForm::BuildButtons() {
 QLineEdit* TAmmoForm::AddEdit(UnitEdit edit, int left, int top) {
   const scen::UnitEditSpec& spec = scen::SpecOf(edit);
   const EditPlace& place = EditPlaces[size_t(edit)];
-  auto* caption = new QLabel(Text(spec.Caption), this);
+  auto* caption = new QLabel(TableText(spec.Caption), this);
   // A caption wider, in the fonts here, than its place pushes its edit aside.
   const int captionWidth =
       std::max(place.CaptionWidth, caption->fontMetrics().horizontalAdvance(caption->text()) + CaptionGap);
   caption->setGeometry(left, top + LabelDrop, captionWidth, LabelHeight);
   auto* control = new QLineEdit(scen::UnitDataValues().Edit(edit), this);
-  forms::NameControl(control, Text(spec.Name));
+  forms::NameControl(control, TableText(spec.Name));
   control->setGeometry(left + captionWidth, top, place.EditWidth, RowHeight);
   caption->setBuddy(control);
   if (spec.Red) {
@@ -212,7 +212,7 @@ void TAmmoForm::BuildLeaderLine() {
   RankCB = new QComboBox(this);
   forms::NameControl(RankCB, "RankCB");
   RankCB->setGeometry(RankCBRect);
-  for (std::string_view item : scen::RankItems) RankCB->addItem(Text(item));
+  for (std::string_view item : scen::RankItems) RankCB->addItem(TableText(item));
   RankCB->setCurrentIndex(scen::NoRank);
   RankCB->setPlaceholderText(RankCBInitialText);
   rankCaption->setBuddy(RankCB);
@@ -271,14 +271,14 @@ void TAmmoForm::Reload() {
 void TAmmoForm::FormShow() {
   for (int col = 0; col < scen::DataGridSize; ++col) {
     WeaponsGrid->SetColWidth(col, scen::WeaponsGridColumnWidths[size_t(col)]);
-    WeaponsGrid->SetCell(col, 0, Text(scen::WeaponsGridHeadings[size_t(col)]));
+    WeaponsGrid->SetCell(col, 0, TableText(scen::WeaponsGridHeadings[size_t(col)]));
     ArmorGrid->SetColWidth(col, scen::ArmorGridColumnWidths[size_t(col)]);
-    ArmorGrid->SetCell(col, 0, Text(scen::ArmorGridHeadings[size_t(col)]));
+    ArmorGrid->SetCell(col, 0, TableText(scen::ArmorGridHeadings[size_t(col)]));
   }
   for (int slot = 0; slot < scen::WeaponSlots; ++slot)
-    WeaponsGrid->SetCell(0, slot + 1, Text(scen::WeaponsGridSlotHeadings[size_t(slot)]));
+    WeaponsGrid->SetCell(0, slot + 1, TableText(scen::WeaponsGridSlotHeadings[size_t(slot)]));
   for (int row = 0; row < scen::ArmourRows; ++row)
-    ArmorGrid->SetCell(0, row + 1, Text(scen::ArmorGridRowHeadings[size_t(row)]));
+    ArmorGrid->SetCell(0, row + 1, TableText(scen::ArmorGridRowHeadings[size_t(row)]));
   SaveDialog1.SetInitialDir(PathText(Session.Document.ProgramDir));
   Reload();
 }
@@ -302,9 +302,9 @@ scen::DetailTableTexts TAmmoForm::DetailTexts() const {
 }
 
 void TAmmoForm::PrintBtnClick() {
-  SaveDialog1.SetTitle(QString::fromLatin1(scen::TableDialogs::DetailTitle.data()));
-  SaveDialog1.SetFilter(QString::fromLatin1(scen::TableDialogs::Filter.data()));
-  SaveDialog1.SetDefaultExt(QString::fromLatin1(scen::TableDialogs::DefaultExtension.data()));
+  SaveDialog1.SetTitle(TableText(scen::TableDialogs::DetailTitle));
+  SaveDialog1.SetFilter(TableText(scen::TableDialogs::Filter));
+  SaveDialog1.SetDefaultExt(TableText(scen::TableDialogs::DefaultExtension));
   if (!SaveDialog1.Execute()) return;
   const std::string path = PathBytes(SaveDialog1.FileName());
   // Appending rewrites the file whole through the safe save, so a failed
@@ -312,13 +312,12 @@ void TAmmoForm::PrintBtnClick() {
   std::vector<uint8_t> bytes;
   if (std::filesystem::exists(path)) {
     auto existing = ReadWholeFile(path);
-    if (!existing) return forms::ShowMessage(this, QString::fromLatin1(scen::TableDialogs::NotCreated.data()), "Error");
+    if (!existing) return ShowFileError(this, scen::TableDialogs::NotCreated);
     bytes = std::move(*existing);
   }
   const std::string table = scen::DetailTable(DetailTexts());
   bytes.insert(bytes.end(), table.begin(), table.end());
-  if (!SafeSaveFile(path, bytes))
-    forms::ShowMessage(this, QString::fromLatin1(scen::TableDialogs::NotCreated.data()), "Error");
+  if (!SafeSaveFile(path, bytes)) ShowFileError(this, scen::TableDialogs::NotCreated);
 }
 
 void TAmmoForm::CopyBtnClick() {

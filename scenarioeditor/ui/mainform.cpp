@@ -48,7 +48,6 @@ constexpr const char* AboutFirstLineFormat = "This is Version %1 of QRL Ed";
 constexpr const char* AboutSecondLine = "Morvain Qarlmoor Scenario & Saved Game Editor for KXQRL game files.";
 constexpr const char* HelpMissingFormat = "Could not find the help file %1";
 constexpr const char* HelpNotOpenedFormat = "Could not open the help file %1";
-constexpr const char* HelpCaption = "Error";
 constexpr const char* CountryDataTitle = "Open CCF";
 constexpr const char* CountryDataFilter = "Text/KXEd (*.txt,*.kxe)| *.txt;*.kxe||All Files *.*|*.*";
 constexpr const char* OobFilesTitle = "Open Any MOB File";
@@ -515,9 +514,9 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Help1Click() {
-  if (!QFileInfo::exists(HelpFile)) return forms::ShowMessage(this, QString(HelpMissingFormat).arg(HelpFile), HelpCaption);
+  if (!QFileInfo::exists(HelpFile)) return forms::ShowMessage(this, QString(HelpMissingFormat).arg(HelpFile), TableText(ErrorCaption));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile)))
-    forms::ShowMessage(this, QString(HelpNotOpenedFormat).arg(HelpFile), HelpCaption);
+    forms::ShowMessage(this, QString(HelpNotOpenedFormat).arg(HelpFile), TableText(ErrorCaption));
 }
 
 void TForm1::FillUnitGrid() {

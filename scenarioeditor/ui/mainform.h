@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/filedialogs.h"
@@ -40,6 +41,10 @@ class TTurnsForm;
 class THexForm;
 
 inline constexpr const char* VersionText = "0.050b";
+// The caption of the boxes that report a file that could not be read or written.
+inline constexpr std::string_view ErrorCaption = "Error";
+// Such a box: the text (one of the programs' own, plain ASCII) and ErrorCaption.
+void ShowFileError(QWidget* parent, std::string_view text);
 
 // What the start-up takes from the process.
 struct QrlEdStartUp {

@@ -6,6 +6,7 @@
 
 #include "forms/messages.h"
 #include "gamefile/fileio.h"
+#include "qttext/tabletext.h"
 #include "scenarioeditor/core/commentfile.h"
 #include "scenarioeditor/core/csvunitfile.h"
 #include "scenarioeditor/core/texttables.h"
@@ -17,20 +18,16 @@ namespace qrl::scenui {
 
 namespace {
 
-constexpr const char* CommentFilter = "Comment files (*.cmt)|*.cmt|All Files (*.*) |*.*";
-constexpr const char* SaveCommentTitle = "Save Comment File";
-constexpr const char* CommentExtension = "cmt";
-constexpr const char* ErrorCaption = "Error";
-constexpr const char* CommentNotOpened = "Could not open Comment file";
-constexpr const char* CommentNotCreated = "Could not open new Comment file";
-constexpr const char* CommentCut = "Only the first 199 characters of the comment were saved.";
-constexpr const char* WarningCaption = "Warning";
-constexpr const char* CsvNotCreated = "Couldn't open csv file. Aborting.";
-constexpr const char* CsvNotOpened = "Couldn't load csv file. Aborting.";
+namespace Comment = scen::CommentDialogs;
+namespace Csv = scen::CsvDialogs;
+namespace Table = scen::TableDialogs;
 
-QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 }  // namespace
+
+void ShowFileError(QWidget* parent, std::string_view text) {
+  forms::ShowMessage(parent, TableText(text), TableText(ErrorCaption));
+}
 
 void TForm1::EditCommentFile1Click() {
   if (!Peers.CommentForm) return;
@@ -40,11 +37,11 @@ void TForm1::EditCommentFile1Click() {
 }
 
 void TForm1::LoadCommentFile1Click() {
-  OpenDialog1.SetFilter(CommentFilter);
+  OpenDialog1.SetFilter(TableText(Comment::Filter));
   OpenDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
   if (!OpenDialog1.Execute()) return;
   auto file = ReadFileStart(PathBytes(OpenDialog1.FileName()), scen::CommentFileSize);
-  if (!file) return forms::ShowMessage(this, CommentNotOpened, ErrorCaption);
+  if (!file) return ShowFileError(this, Comment::NotOpened);
   EditCommentFile1Click();
   // The window's activation arrives later: the window records the text as
   // newer than the game's comment, so that activation keeps it. The
@@ -53,35 +50,35 @@ void TForm1::LoadCommentFile1Click() {
 }
 
 void TForm1::SaveCommentFile1Click() {
-  SaveDialog1.SetFilter(CommentFilter);
-  SaveDialog1.SetTitle(SaveCommentTitle);
-  SaveDialog1.SetDefaultExt(CommentExtension);
+  SaveDialog1.SetFilter(TableText(Comment::Filter));
+  SaveDialog1.SetTitle(TableText(Comment::SaveTitle));
+  SaveDialog1.SetDefaultExt(TableText(Comment::DefaultExtension));
   SaveDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
   if (!SaveDialog1.Execute()) return;
   const std::string text = Peers.CommentForm ? Peers.CommentForm->MemoBytes() : std::string();
   const scen::EncodedComment comment = scen::EncodeCommentFile(text);
   if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), comment.Bytes))
-    return forms::ShowMessage(this, CommentNotCreated, ErrorCaption);
-  if (comment.Cut) forms::ShowMessage(this, CommentCut, WarningCaption);
+    return ShowFileError(this, Comment::NotCreated);
+  if (comment.Cut) forms::ShowMessage(this, TableText(Comment::Cut), TableText(Comment::CutCaption));
 }
 
 void TForm1::SaveCSVUnitFile1Click() {
-  SaveDialog1.SetTitle(Latin(scen::CsvDialogs::SaveTitle));
-  SaveDialog1.SetFilter(Latin(scen::CsvDialogs::Filter));
-  SaveDialog1.SetDefaultExt(Latin(scen::CsvDialogs::DefaultExtension));
+  SaveDialog1.SetTitle(TableText(Csv::SaveTitle));
+  SaveDialog1.SetFilter(TableText(Csv::Filter));
+  SaveDialog1.SetDefaultExt(TableText(Csv::DefaultExtension));
   if (!SaveDialog1.Execute()) return;
   const int side = SideIndex();
   const int units = side >= 0 && side < scen::SideCount ? Session.Grid.UnitCount[size_t(side)] : 0;
   if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), scen::CsvUnitFileText(Session.Document.Slots, side, units)))
-    forms::ShowMessage(this, CsvNotCreated, ErrorCaption);
+    ShowFileError(this, Csv::NotCreated);
 }
 
 void TForm1::LoadCSVUnitFile1Click() {
-  OpenDialog1.SetTitle(Latin(scen::CsvDialogs::LoadTitle));
-  OpenDialog1.SetFilter(Latin(scen::CsvDialogs::Filter));
+  OpenDialog1.SetTitle(TableText(Csv::LoadTitle));
+  OpenDialog1.SetFilter(TableText(Csv::Filter));
   if (!OpenDialog1.Execute()) return;
   auto file = ReadWholeFile(PathBytes(OpenDialog1.FileName()));
-  if (!file) return forms::ShowMessage(this, CsvNotOpened, ErrorCaption);
+  if (!file) return ShowFileError(this, Csv::NotOpened);
   const int side = SideIndex();
   scen::PasteCsvUnitFile(Session.Document.Slots, side, *file);
   // The grid shows the pasted records; its unstored edits are dropped, so
@@ -95,13 +92,13 @@ void TForm1::LoadCSVUnitFile1Click() {
 void TForm1::PrintInfoAs1Click() {
   PullGridCells();
   if (Session.Grid.Cells.RowCount() < scen::InfoTableMinRows) return;
-  SaveDialog1.SetTitle(Latin(scen::TableDialogs::InfoTitle));
-  SaveDialog1.SetFilter(Latin(scen::TableDialogs::Filter));
-  SaveDialog1.SetDefaultExt(Latin(scen::TableDialogs::DefaultExtension));
+  SaveDialog1.SetTitle(TableText(Table::InfoTitle));
+  SaveDialog1.SetFilter(TableText(Table::Filter));
+  SaveDialog1.SetDefaultExt(TableText(Table::DefaultExtension));
   if (!SaveDialog1.Execute()) return;
   const std::string table = scen::InfoTable(FileLbl->text(), SideIndex(),
                                             {SideButtons[0]->text(), SideButtons[1]->text()}, Session.Grid.Cells);
-  if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), table)) forms::ShowMessage(this, Latin(scen::TableDialogs::NotCreated), ErrorCaption);
+  if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), table)) ShowFileError(this, Table::NotCreated);
 }
 
 }  // namespace qrl::scenui
