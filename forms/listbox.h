@@ -12,7 +12,6 @@ namespace qrl::forms {
 // or the program, and also when a click lands on the item that is selected
 // already (QListWidget reports no change then). One click runs it once.
 // Showing or focusing the list runs nothing, nor does clearing the choice.
-// Showing or focusing the list runs nothing, nor does clearing the choice.
 void ConnectListBoxClick(QListWidget* list, QWidget* receiver, std::function<void()> handler);
 
 }  // namespace qrl::forms
