@@ -3,6 +3,7 @@
 #include <random>
 
 #include "mapeditor/core/altmap.h"
+#include "tests/support/lakeshapes.h"
 
 namespace qrl::map {
 namespace {
@@ -121,6 +122,26 @@ TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
     MakeLake(picture, grid, x, y);
     SweepLake(swept, grid, x, y);
     ASSERT_EQ(picture, swept) << "round " << round;
+  }
+}
+
+// Odd sizes, so that walls and openings fall on both edges; a lake made
+// earlier in the far corner joins a second part of some shapes.
+TEST(AltMapTest, TheFillEqualsTheSweepsOnEveryLakeShape) {
+  using test::LakeShape;
+  constexpr int Cols = 37, Rows = 23;
+  for (LakeShape shape : {LakeShape::Rows, LakeShape::Columns, LakeShape::DiagonalLinks, LakeShape::Uniform,
+                          LakeShape::RandomNoise}) {
+    SCOPED_TRACE(test::LakeShapeName(shape));
+    const DemGrid grid = Grid(Cols, Rows, test::LakeShapeValues(shape, Cols, Rows));
+    for (bool earlierLake : {false, true}) {
+      QImage picture = DrawAltMap(grid, DemMinMax(grid));
+      if (earlierLake) picture.setPixel(Cols - 1, Rows - 1, LakeColour);
+      QImage swept = picture;
+      MakeLake(picture, grid, 0, 0);
+      SweepLake(swept, grid, 0, 0);
+      ASSERT_EQ(picture, swept) << earlierLake;
+    }
   }
 }
 
