@@ -125,11 +125,12 @@ TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
   }
 }
 
-// Odd sizes, so that walls and openings fall on both edges; a lake made
-// earlier in the far corner joins a second part of some shapes.
+// Odd sizes, so that walls and openings fall on both edges and rows hold
+// whole 64-pixel words and a part; a lake made earlier in the far corner
+// joins a second part of some shapes.
 TEST(AltMapTest, TheFillEqualsTheSweepsOnEveryLakeShape) {
   using test::LakeShape;
-  constexpr int Cols = 37, Rows = 23;
+  constexpr int Cols = 141, Rows = 23;
   for (LakeShape shape : {LakeShape::Rows, LakeShape::Columns, LakeShape::DiagonalLinks, LakeShape::Uniform,
                           LakeShape::RandomNoise}) {
     SCOPED_TRACE(test::LakeShapeName(shape));
