@@ -72,7 +72,7 @@ class LakeFill {
  private:
   struct RowRun {
     unsigned First, Last;
-    uint32_t Id;
+    uint32_t Group;  // the run's root when it was joined
   };
 
   // Not a run: every run that holds a lake pixel joins it.
@@ -180,13 +180,18 @@ class LakeFill {
     return id;
   }
 
-  // The older root stays, so that every run's parent comes before it and the
-  // lake's group keeps LakeGroup as its root.
-  void Join(uint32_t a, uint32_t b) {
-    a = Root(a);
-    b = Root(b);
-    if (a < b) std::swap(a, b);
+  // Joins the group of root `a` with the group of `other` and returns the
+  // joined group's root. The older root stays, so that every run's parent
+  // comes before it and the lake's group keeps LakeGroup as its root.
+  uint32_t Join(uint32_t a, uint32_t other) {
+    const uint32_t b = Root(other);
+    if (a == b) return a;
+    if (a < b) {
+      Parent[b] = a;
+      return a;
+    }
     Parent[a] = b;
+    return b;
   }
 
   void JoinRuns() {
@@ -200,14 +205,16 @@ class LakeFill {
         size_t i = touching;
         // A new run is its own root: its first link needs no search.
         const auto id = uint32_t(Parent.size());
+        Parent.push_back(id);
+        uint32_t root = id;
         if (RowHasLake && AnyPixel(RowLake.data(), first, last))
-          Parent.push_back(LakeGroup);
+          root = LakeGroup;
         else if (i < above.size() && above[i].First <= last + 1)
-          Parent.push_back(Root(above[i++].Id));
-        else
-          Parent.push_back(id);
-        current.push_back({first, last, id});
-        for (; i < above.size() && above[i].First <= last + 1; ++i) Join(id, above[i].Id);
+          root = Root(above[i++].Group);
+        for (; i < above.size() && above[i].First <= last + 1; ++i) root = Join(root, above[i].Group);
+        // Straight to the root, so that the searches from the next row stay short.
+        Parent[id] = root;
+        current.push_back({first, last, root});
       });
       std::swap(above, current);
     }
