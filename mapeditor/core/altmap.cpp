@@ -226,10 +226,6 @@ class LakeFill {
   // word too), which clears them; what the addition cleared is painted.
   // Every parent comes before its run, so in this order each run's parent
   // already points at its root.
-  // Word by word rather than run by run, so that the branches do not depend
-  // on where runs end: the starts of the runs to paint are picked, and adding
-  // them to the row's bits carries through exactly those runs (into the next
-  // word too), which clears them; what the addition cleared is painted.
   void PaintLakeGroups() {
     uint32_t id = FirstRun;
     for (int y = 0; y < Height; ++y) {
@@ -240,8 +236,7 @@ class LakeFill {
       for (unsigned w = 0; w < WordsPerRow; ++w) {
         const uint64_t bits = members[w];
         uint64_t picked = 0;
-        for (uint64_t starts = bits & ~((bits << 1) | before); starts != 0; starts &= starts - 1)
-        {
+        for (uint64_t starts = bits & ~((bits << 1) | before); starts != 0; starts &= starts - 1) {
           Parent[id] = Parent[Parent[id]];
           picked |= uint64_t(Parent[id++] == LakeGroup ? 1 : 0) << std::countr_zero(starts);
         }
