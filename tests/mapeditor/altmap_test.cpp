@@ -108,7 +108,8 @@ TEST(AltMapTest, ALakeTakesConnectedPixelsOfTheClickedElevation) {
 TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
   std::mt19937 random(11);
   for (int round = 0; round < 60; ++round) {
-    const int cols = 1 + int(random() % 30), rows = 1 + int(random() % 30);
+    // Up to three 64-pixel words a row, so that whole words and parts both occur.
+    const int cols = 1 + int(random() % 150), rows = 1 + int(random() % 30);
     std::vector<int16_t> values(size_t(cols * rows));
     const int levels = 2 + int(random() % 3);
     for (int16_t& v : values) v = int16_t(100 + random() % unsigned(levels));
