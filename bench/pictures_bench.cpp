@@ -1,18 +1,17 @@
 // The pictures of QrlMap on a dense 100 x 240 map with a warm tile cache:
 // the quadrant export at the origin at quality 30 (render, encode, and the
 // whole export with its safe save), compared with cjpeg -quality 30 -baseline
-// on the same pixels as PPM (wall time, best of 5; skipped when cjpeg is not
+// on the same pixels as PPM (wall time, best of 7; skipped when cjpeg is not
 // installed); the contour picture with terrain markers; the strategic picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "bench/densemap.h"
 #include "gamefile/fileio.h"
@@ -20,6 +19,7 @@
 #include "mapeditor/core/jpegwriter.h"
 #include "mapeditor/core/quadrantexport.h"
 #include "mapeditor/core/stratmap.h"
+#include "tests/support/cjpeg.h"
 #include "tools/sampledata/patternsheet.h"
 #include "tools/sampledata/samplemap.h"
 
@@ -31,7 +31,7 @@ using qrl::bench::ShpFolder;
 constexpr int DenseCols = 100;
 constexpr int DenseRows = 240;
 constexpr int ExportQuality = 30;
-constexpr int CjpegRuns = 5;
+constexpr int CjpegRuns = 7;
 
 // Every hex dense, with terrain bits that vary from hex to hex and an
 // elevation that walks through the sheet.
@@ -106,62 +106,39 @@ void BM_QuadrantExportWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadrantExportWhole)->Unit(benchmark::kMillisecond);
 
-std::string FindCjpeg() {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string candidate = dirs.substr(start, end - start) + "/cjpeg";
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
-
-bool WritePpm(const QImage& picture, const std::string& path) {
-  std::string bytes = "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
-  bytes.reserve(bytes.size() + size_t(3) * size_t(picture.width()) * size_t(picture.height()));
-  for (int y = 0; y < picture.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
-      bytes.push_back(char(qRed(line[x])));
-      bytes.push_back(char(qGreen(line[x])));
-      bytes.push_back(char(qBlue(line[x])));
-    }
-  }
-  return qrl::SafeSaveFile(path, bytes);
-}
-
 double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Both encoders best of 5 by wall time, on the same pixels; ratio = ours / cjpeg.
+// Both encoders by wall time on the same pixels, alternating, best of
+// CjpegRuns each; cjpeg is started directly and reads the picture as PPM, as
+// it would from the command line. ratio = ours / cjpeg. The two files must be
+// equal.
 void BM_EncodeAgainstCjpeg(benchmark::State& state, const std::string& cjpeg) {
   const QImage& picture = QuadrantPicture();
   const std::string ppm = Scratch() + "quadrant.ppm";
   const std::string out = Scratch() + "cjpeg.jpg";
-  if (!WritePpm(picture, ppm)) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  if (!qrl::SafeSaveFile(ppm, qrl::test::PpmFile(rgb.width(), rgb.height(), [&](int y) { return rgb.constScanLine(y); }))) {
     state.SkipWithError("cannot write the PPM");
     return;
   }
-  const std::string command =
-      cjpeg + " -quality " + std::to_string(ExportQuality) + " -baseline -outfile " + out + " " + ppm;
   double cjpegBest = 1e300, oursBest = 1e300;
+  std::optional<std::vector<uint8_t>> ours;
   for (auto _ : state) {
     for (int run = 0; run < CjpegRuns; ++run) {
       auto start = std::chrono::steady_clock::now();
-      if (std::system(command.c_str()) != 0) {
+      if (!qrl::test::RunCjpeg(cjpeg, ExportQuality, ppm, out)) {
         state.SkipWithError("cjpeg failed");
         return;
       }
       cjpegBest = std::min(cjpegBest, Milliseconds(std::chrono::steady_clock::now() - start));
       start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(EncodeJpeg(picture, ExportQuality));
+      ours = EncodeJpeg(picture, ExportQuality);
       oursBest = std::min(oursBest, Milliseconds(std::chrono::steady_clock::now() - start));
     }
   }
+  if (!ours || qrl::ReadWholeFile(out) != ours) state.SkipWithError("the two files differ");
   state.counters["cjpeg_best_ms"] = cjpegBest;
   state.counters["ours_best_ms"] = oursBest;
   state.counters["ours_over_cjpeg"] = oursBest / cjpegBest;
@@ -182,7 +159,7 @@ BENCHMARK(BM_StratRebuild)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::string cjpeg = FindCjpeg();
+  const std::string cjpeg = qrl::test::FindCjpeg();
   if (cjpeg.empty()) {
     std::fprintf(stderr, "cjpeg is not installed: the comparison with it is skipped\n");
   } else {

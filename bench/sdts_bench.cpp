@@ -1,50 +1,55 @@
-// The lake fill on a serpentine lake of a 4,000 x 4,000 picture (rows of one
-// elevation between one-pixel walls open at alternate ends: the repeated
-// whole-picture sweeps would need one sweep per turn), and the reading of a
-// generated 1,000 x 1,000 elevation file in both record layouts.
+// The lake fill from pixel 0, 0 of a 4,000 x 4,000 picture on each lake
+// shape (rows or columns of one elevation between one-pixel walls open at
+// alternate ends: repeated whole-picture sweeps would need one sweep per
+// turn; a checkerboard, whose lake pixels touch only diagonally; one plain;
+// random noise), and the reading of a generated 1,000 x 1,000 elevation file
+// in both record layouts.
 #include <benchmark/benchmark.h>
 
 #include "gamefile/fileio.h"
 #include "mapeditor/core/altmap.h"
 #include "mapeditor/core/demfile.h"
 #include "tests/support/demfilebuilder.h"
+#include "tests/support/lakeshapes.h"
 
 namespace {
 
 using namespace qrl::map;
+using qrl::test::LakeShape;
 
 constexpr int Side = 4000;
-constexpr int16_t LakeLevel = 100;
-constexpr int16_t WallLevel = 200;
 
-DemGrid SerpentineGrid() {
+int64_t LakePixels(const QImage& picture) {
+  int64_t count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) count += line[x] == LakeColour ? 1 : 0;
+  }
+  return count;
+}
+
+void BM_LakeFill(benchmark::State& state) {
+  const auto shape = LakeShape(state.range(0));
   DemGrid grid;
   grid.DemCols = Side;
   grid.DemRows = Side;
-  grid.Values.assign(size_t(Side) * Side, LakeLevel);
-  for (int y = 1; y < Side; y += 2) {
-    const int opening = (y / 2) % 2 == 0 ? Side - 1 : 0;
-    for (int x = 0; x < Side; ++x)
-      if (x != opening) grid.Values[size_t(y) * Side + size_t(x)] = WallLevel;
-  }
-  return grid;
-}
-
-void BM_SerpentineLakeFill(benchmark::State& state) {
-  const DemGrid grid = SerpentineGrid();
+  grid.Values = qrl::test::LakeShapeValues(shape, Side, Side);
   const QImage drawn = DrawAltMap(grid, DemMinMax(grid));
+  QImage picture;
   for (auto _ : state) {
     state.PauseTiming();
-    QImage picture = drawn.copy();
+    picture = drawn.copy();
     state.ResumeTiming();
     MakeLake(picture, grid, 0, 0);
     benchmark::DoNotOptimize(picture.constBits());
-    state.PauseTiming();
-    if (picture.pixel(0, Side - 2) != LakeColour) state.SkipWithError("the lake did not reach the last row");
-    state.ResumeTiming();
   }
+  // How much of the picture the lake took, to tell the shapes apart.
+  state.counters["lake_pixels"] = double(LakePixels(picture));
+  state.SetLabel(qrl::test::LakeShapeName(shape));
 }
-BENCHMARK(BM_SerpentineLakeFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LakeFill)
+    ->DenseRange(int(LakeShape::Rows), int(LakeShape::RandomNoise))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDemFile(benchmark::State& state) {
   const auto layout = state.range(0) == 0 ? qrl::test::DemLayout::ShortRecords : qrl::test::DemLayout::ReusedLayout;

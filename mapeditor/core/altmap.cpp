@@ -1,9 +1,14 @@
 #include "mapeditor/core/altmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qrl::map {
 
@@ -17,8 +22,29 @@ bool IsLake(QRgb pixel) { return (pixel | 0xFF000000) == LakeColour; }
 
 QRgb* Line(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
 
-// A scanline flood over the pixels of one elevation that are not lake yet,
-// eight-way, from seeds next to lake pixels.
+constexpr unsigned WordBits = 64;
+constexpr uint64_t AllBits = ~uint64_t(0);
+
+// Whether any bit from `first` to `last` is set.
+bool AnyPixel(const uint64_t* words, unsigned first, unsigned last) {
+  const unsigned firstWord = first / WordBits, lastWord = last / WordBits;
+  const uint64_t fromFirst = AllBits << (first % WordBits);
+  const uint64_t upToLast = AllBits >> (WordBits - 1 - last % WordBits);
+  if (firstWord == lastWord) return (words[firstWord] & fromFirst & upToLast) != 0;
+  if ((words[firstWord] & fromFirst) != 0) return true;
+  for (unsigned w = firstWord + 1; w < lastWord; ++w)
+    if (words[w] != 0) return true;
+  return (words[lastWord] & upToLast) != 0;
+}
+
+// The fill as connected runs rather than a walk from pixel to pixel. The
+// pixels that are lake or of the elevation make runs along each row; runs of
+// neighbouring rows that overlap or touch at a corner belong together
+// (union-find), and every run that belongs with a run holding a lake pixel is
+// painted. A pixel of the elevation is in such a group exactly when a chain of
+// eight-way steps over pixels of the elevation leads to it from a lake pixel,
+// which is where the repeated sweeps stop. Both passes read the picture and the
+// values row by row, in memory order, whatever the lake's shape.
 class LakeFill {
  public:
   // `picture` is Format_RGB32 and of the grid's size.
@@ -28,60 +54,202 @@ class LakeFill {
         Values(grid.Values.data()),
         Elevation(elevation),
         Width(grid.DemCols),
-        Height(grid.DemRows) {}
-
-  // Seeds every pixel of the elevation that touches a lake pixel.
-  void SeedAroundLakes() {
-    for (int y = 0; y < Height; ++y) {
-      const QRgb* line = Pixels(y);
-      for (int x = 0; x < Width;) {
-        if (!IsLake(line[x])) {
-          ++x;
-          continue;
-        }
-        const int first = x;
-        while (x < Width && IsLake(line[x])) ++x;
-        SeedRow(y - 1, first - 1, x);
-        SeedRow(y, first - 1, first - 1);
-        SeedRow(y, x, x);
-        SeedRow(y + 1, first - 1, x);
-      }
-    }
+        Height(grid.DemRows),
+        WordsPerRow((unsigned(grid.DemCols) + WordBits - 1) / WordBits),
+        Members(size_t(WordsPerRow) * size_t(grid.DemRows)),
+        RowLake(WordsPerRow) {
+    // At most every other pixel starts a run: reserved, not touched, so that
+    // growing never copies.
+    const size_t mostRuns = size_t(Height) * ((size_t(Width) + 1) / 2);
+    Parent.reserve(FirstRun + mostRuns);
   }
 
   void Run() {
-    while (!Seeds.empty()) {
-      const auto [x, y] = Seeds.back();
-      Seeds.pop_back();
-      if (!Fillable(x, y)) continue;
-      int left = x, right = x;
-      while (left > 0 && Fillable(left - 1, y)) --left;
-      while (right < Width - 1 && Fillable(right + 1, y)) ++right;
-      std::fill(Pixels(y) + left, Pixels(y) + right + 1, LakeColour);
-      // Diagonal steps reach one pixel beyond each end of the span.
-      SeedRow(y - 1, left - 1, right + 1);
-      SeedRow(y + 1, left - 1, right + 1);
-    }
+    JoinRuns();
+    PaintLakeGroups();
   }
 
  private:
+  struct RowRun {
+    unsigned First, Last;
+    uint32_t Group;  // the run's root when it was joined
+  };
+
+  // Not a run: every run that holds a lake pixel joins it.
+  static constexpr uint32_t LakeGroup = 0;
+  static constexpr uint32_t FirstRun = 1;
+
   QRgb* Pixels(int y) const { return reinterpret_cast<QRgb*>(Bits + Stride * y); }
-  bool Fillable(int x, int y) const {
-    return Values[size_t(y) * size_t(Width) + size_t(x)] == Elevation && !IsLake(Pixels(y)[x]);
+  uint64_t* RowMembers(int y) { return Members.data() + size_t(y) * WordsPerRow; }
+
+  // Row y's bits of the pixels that are lake or of the elevation, and of the lake pixels alone.
+  void MarkRow(int y) {
+    const QRgb* line = Pixels(y);
+    const int16_t* values = Values + size_t(y) * size_t(Width);
+    uint64_t* members = RowMembers(y);
+    RowHasLake = false;
+    for (unsigned w = 0; w < WordsPerRow; ++w) {
+      const unsigned base = w * WordBits;
+      const unsigned count = std::min(WordBits, unsigned(Width) - base);
+      const auto [member, lake] = count == WordBits ? MarkWord(line + base, values + base)
+                                                    : MarkPixels(line + base, values + base, count);
+      members[w] = member;
+      RowLake[w] = lake;
+      RowHasLake = RowHasLake || lake != 0;
+    }
   }
 
-  // One seed per run of fillable pixels of row y within [left, right].
-  void SeedRow(int y, int left, int right) {
-    if (y < 0 || y >= Height) return;
-    left = std::max(left, 0);
-    right = std::min(right, Width - 1);
-    for (int x = left; x <= right;) {
-      if (!Fillable(x, y)) {
-        ++x;
-        continue;
+  struct WordBitsPair {
+    uint64_t Member, Lake;
+  };
+
+  WordBitsPair MarkPixels(const QRgb* line, const int16_t* values, unsigned count) const {
+    uint64_t member = 0, lake = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      const uint64_t isLake = IsLake(line[i]) ? 1 : 0;
+      lake |= isLake << i;
+      member |= (isLake | (values[i] == Elevation ? 1 : 0)) << i;
+    }
+    return {member, lake};
+  }
+
+#if defined(__SSE2__)
+  // 64 pixels, sixteen at a time: the same bits as MarkPixels, about ten
+  // times as fast, which the whole fill needs on shapes of few runs.
+  WordBitsPair MarkWord(const QRgb* line, const int16_t* values) const {
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000));
+    const __m128i lakeColour = _mm_set1_epi32(int(LakeColour));
+    const __m128i elevation = _mm_set1_epi16(Elevation);
+    uint64_t member = 0, lake = 0;
+    for (unsigned i = 0; i < WordBits; i += 16) {
+      __m128i lake32[4];
+      for (unsigned q = 0; q < 4; ++q) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i + 4 * q));
+        lake32[q] = _mm_cmpeq_epi32(_mm_or_si128(pixels, opaque), lakeColour);
       }
-      Seeds.emplace_back(x, y);
-      while (x <= right && Fillable(x, y)) ++x;
+      const __m128i lake8 = _mm_packs_epi16(_mm_packs_epi32(lake32[0], lake32[1]), _mm_packs_epi32(lake32[2], lake32[3]));
+      const __m128i level0 = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)), elevation);
+      const __m128i level1 = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i + 8)), elevation);
+      const __m128i member8 = _mm_or_si128(lake8, _mm_packs_epi16(level0, level1));
+      lake |= uint64_t(unsigned(_mm_movemask_epi8(lake8))) << i;
+      member |= uint64_t(unsigned(_mm_movemask_epi8(member8))) << i;
+    }
+    return {member, lake};
+  }
+#else
+  WordBitsPair MarkWord(const QRgb* line, const int16_t* values) const { return MarkPixels(line, values, WordBits); }
+#endif
+
+  // Calls `visit(first, last)` for every run of row y, left to right. A
+  // run starts at a set bit whose left neighbour is clear and ends at one
+  // whose right neighbour is clear; runs cross word boundaries.
+  template <typename Visit>
+  void ForEachRun(int y, Visit visit) {
+    const uint64_t* members = RowMembers(y);
+    uint64_t carry = 0;  // the previous word's last pixel
+    bool open = false;
+    unsigned first = 0;
+    for (unsigned w = 0; w < WordsPerRow; ++w) {
+      const uint64_t bits = members[w];
+      const uint64_t nextFirst = w + 1 < WordsPerRow ? members[w + 1] & 1 : 0;
+      uint64_t starts = bits & ~((bits << 1) | carry);
+      uint64_t ends = bits & ~((bits >> 1) | (nextFirst << (WordBits - 1)));
+      carry = bits >> (WordBits - 1);
+      const unsigned base = w * WordBits;
+      for (;;) {
+        if (!open) {
+          if (starts == 0) break;
+          first = base + unsigned(std::countr_zero(starts));
+          starts &= starts - 1;
+          open = true;
+        }
+        if (ends == 0) break;
+        const unsigned last = base + unsigned(std::countr_zero(ends));
+        ends &= ends - 1;
+        open = false;
+        visit(first, last);
+      }
+    }
+  }
+
+  uint32_t Root(uint32_t id) {
+    while (Parent[id] != id) {
+      Parent[id] = Parent[Parent[id]];
+      id = Parent[id];
+    }
+    return id;
+  }
+
+  // Joins the group of root `a` with the group of `other` and returns the
+  // joined group's root. The older root stays, so that every run's parent
+  // comes before it and the lake's group keeps LakeGroup as its root.
+  uint32_t Join(uint32_t a, uint32_t other) {
+    const uint32_t b = Root(other);
+    if (a == b) return a;
+    if (a < b) {
+      Parent[b] = a;
+      return a;
+    }
+    Parent[a] = b;
+    return b;
+  }
+
+  void JoinRuns() {
+    std::vector<RowRun> above, current;
+    for (int y = 0; y < Height; ++y) {
+      MarkRow(y);
+      current.clear();
+      size_t touching = 0;  // the first run above that may touch this one
+      ForEachRun(y, [&](unsigned first, unsigned last) {
+        while (touching < above.size() && above[touching].Last + 1 < first) ++touching;
+        size_t i = touching;
+        // A new run is its own root: its first link needs no search.
+        const auto id = uint32_t(Parent.size());
+        Parent.push_back(id);
+        uint32_t root = id;
+        if (RowHasLake && AnyPixel(RowLake.data(), first, last))
+          root = LakeGroup;
+        else if (i < above.size() && above[i].First <= last + 1)
+          root = Root(above[i++].Group);
+        for (; i < above.size() && above[i].First <= last + 1; ++i) root = Join(root, above[i].Group);
+        // Straight to the root, so that the searches from the next row stay short.
+        Parent[id] = root;
+        current.push_back({first, last, root});
+      });
+      std::swap(above, current);
+    }
+  }
+
+  // Word by word rather than run by run, so that the branches do not depend
+  // on where runs end: the starts of the runs to paint are picked, and adding
+  // them to the row's bits carries through exactly those runs (into the next
+  // word too), which clears them; what the addition cleared is painted.
+  // Every parent comes before its run, so in this order each run's parent
+  // already points at its root.
+  void PaintLakeGroups() {
+    uint32_t id = FirstRun;
+    for (int y = 0; y < Height; ++y) {
+      QRgb* line = Pixels(y);
+      const uint64_t* members = RowMembers(y);
+      uint64_t before = 0;  // the previous word's last pixel
+      uint64_t carry = 0;
+      for (unsigned w = 0; w < WordsPerRow; ++w) {
+        const uint64_t bits = members[w];
+        uint64_t picked = 0;
+        for (uint64_t starts = bits & ~((bits << 1) | before); starts != 0; starts &= starts - 1) {
+          Parent[id] = Parent[Parent[id]];
+          picked |= uint64_t(Parent[id++] == LakeGroup ? 1 : 0) << std::countr_zero(starts);
+        }
+        before = bits >> (WordBits - 1);
+        const uint64_t partial = bits + picked;
+        const uint64_t sum = partial + carry;
+        carry = (partial < bits || sum < partial) ? 1 : 0;
+        QRgb* pixels = line + w * WordBits;
+        for (uint64_t paint = bits & ~sum; paint != 0; paint &= paint - 1) {
+          QRgb& pixel = pixels[std::countr_zero(paint)];
+          if (!IsLake(pixel)) pixel = LakeColour;
+        }
+      }
     }
   }
 
@@ -90,7 +258,12 @@ class LakeFill {
   const int16_t* const Values;
   const int16_t Elevation;
   const int Width, Height;
-  std::vector<std::pair<int, int>> Seeds;
+  const unsigned WordsPerRow;
+  std::vector<uint64_t> Members;  // WordsPerRow words per row
+  std::vector<uint64_t> RowLake;  // the row being joined
+  bool RowHasLake = false;
+  // LakeGroup, then one per run in the order the rows list them.
+  std::vector<uint32_t> Parent{LakeGroup};
 };
 
 }  // namespace
@@ -133,7 +306,6 @@ void MakeLake(QImage& picture, const DemGrid& grid, int x, int y) {
   if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
   Line(picture, y)[x] = LakeColour;
   LakeFill fill(picture, grid, grid.At(x, y));
-  fill.SeedAroundLakes();
   fill.Run();
 }
 

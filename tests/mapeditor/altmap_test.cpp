@@ -3,6 +3,7 @@
 #include <random>
 
 #include "mapeditor/core/altmap.h"
+#include "tests/support/lakeshapes.h"
 
 namespace qrl::map {
 namespace {
@@ -107,7 +108,8 @@ TEST(AltMapTest, ALakeTakesConnectedPixelsOfTheClickedElevation) {
 TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
   std::mt19937 random(11);
   for (int round = 0; round < 60; ++round) {
-    const int cols = 1 + int(random() % 30), rows = 1 + int(random() % 30);
+    // Up to three 64-pixel words a row, so that whole words and parts both occur.
+    const int cols = 1 + int(random() % 150), rows = 1 + int(random() % 30);
     std::vector<int16_t> values(size_t(cols * rows));
     const int levels = 2 + int(random() % 3);
     for (int16_t& v : values) v = int16_t(100 + random() % unsigned(levels));
@@ -121,6 +123,27 @@ TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
     MakeLake(picture, grid, x, y);
     SweepLake(swept, grid, x, y);
     ASSERT_EQ(picture, swept) << "round " << round;
+  }
+}
+
+// Odd sizes, so that walls and openings fall on both edges and rows hold
+// whole 64-pixel words and a part; a lake made earlier in the far corner
+// joins a second part of some shapes.
+TEST(AltMapTest, TheFillEqualsTheSweepsOnEveryLakeShape) {
+  using test::LakeShape;
+  constexpr int Cols = 141, Rows = 23;
+  for (LakeShape shape : {LakeShape::Rows, LakeShape::Columns, LakeShape::DiagonalLinks, LakeShape::Uniform,
+                          LakeShape::RandomNoise}) {
+    SCOPED_TRACE(test::LakeShapeName(shape));
+    const DemGrid grid = Grid(Cols, Rows, test::LakeShapeValues(shape, Cols, Rows));
+    for (bool earlierLake : {false, true}) {
+      QImage picture = DrawAltMap(grid, DemMinMax(grid));
+      if (earlierLake) picture.setPixel(Cols - 1, Rows - 1, LakeColour);
+      QImage swept = picture;
+      MakeLake(picture, grid, 0, 0);
+      SweepLake(swept, grid, 0, 0);
+      ASSERT_EQ(picture, swept) << earlierLake;
+    }
   }
 }
 

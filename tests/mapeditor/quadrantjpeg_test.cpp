@@ -4,12 +4,15 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <random>
 
 #include <jpeglib.h>
 
 #include "mapeditor/core/contourmap.h"
 #include "mapeditor/core/jpegwriter.h"
+#include "gamefile/fileio.h"
 #include "mapeditor/core/quadrantexport.h"
+#include "tests/support/cjpeg.h"
 #include "tests/support/gamefilebuilder.h"
 #include "tests/support/jpegmarkers.h"
 #include "tools/sampledata/samplemap.h"
@@ -89,6 +92,50 @@ TEST(JpegWriterTest, LibraryErrorsComeBackAsFailures) {
   // Wider than libjpeg takes: its error must not end the process.
   EXPECT_FALSE(EncodeJpeg(QImage(65501, 1, QImage::Format_RGB32), 30));
   EXPECT_TRUE(EncodeJpeg(QImage(1, 1, QImage::Format_RGB32), 30));
+}
+
+// Noise over a gradient, so that every channel and every block differs.
+QImage NoisyPicture(int width, int height, QImage::Format format) {
+  QImage picture(width, height, format);
+  std::mt19937 random(7);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, qRgba((x + int(random() % 64)) % 256, (y + int(random() % 64)) % 256,
+                                   (x * y + int(random() % 64)) % 256, int(random() % 256)));
+  return picture;
+}
+
+// The file cjpeg writes from the same red, green and blue, alpha dropped.
+std::optional<std::vector<uint8_t>> CjpegFile(const std::string& cjpeg, const QImage& picture, int quality) {
+  const std::string folder = test::MakeTempFolder("cjpeg");
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_RGB888);
+  if (!SafeSaveFile(folder + "in.ppm", test::PpmFile(rgb.width(), rgb.height(), [&](int y) { return rgb.constScanLine(y); })))
+    return std::nullopt;
+  if (!test::RunCjpeg(cjpeg, quality, folder + "in.ppm", folder + "out.jpg")) return std::nullopt;
+  return ReadWholeFile(folder + "out.jpg");
+}
+
+TEST(JpegWriterTest, TheFileIsWhatCjpegWritesForTheSamePixels) {
+  const std::string cjpeg = test::FindCjpeg();
+  if (cjpeg.empty()) GTEST_SKIP() << "cjpeg is not installed (package libjpeg-turbo-progs)";
+  struct Case {
+    int Width, Height;
+    QImage::Format Format;
+    int Quality;
+  };
+  // Odd sizes leave partial blocks at both edges; the last is the quadrant's size.
+  const Case cases[] = {{67, 45, QImage::Format_RGB32, 30},    {67, 45, QImage::Format_ARGB32, 75},
+                        {33, 17, QImage::Format_RGB888, 100},  {1, 1, QImage::Format_RGB32, 5},
+                        {2703, 1804, QImage::Format_RGB32, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << " format " << int(c.Format) << " quality " << c.Quality);
+    const QImage picture = NoisyPicture(c.Width, c.Height, c.Format);
+    const std::optional<std::vector<uint8_t>> expected = CjpegFile(cjpeg, picture, c.Quality);
+    ASSERT_TRUE(expected);
+    const std::optional<std::vector<uint8_t>> file = EncodeJpeg(picture, c.Quality);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(*file == *expected);
+  }
 }
 
 class QuadrantTest : public testing::Test {
