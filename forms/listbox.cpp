@@ -47,9 +47,11 @@ void ConnectListBoxClick(QListWidget* list, QWidget* receiver, std::function<voi
   });
   // Connected directly: the wrapper of Connect would also try the handler
   // without the signal's argument.
-  QObject::connect(list, &QListWidget::clicked, receiver, [receiver, watch, handler](const QModelIndex& index) {
+  QObject::connect(list, &QListWidget::clicked, receiver, [list, receiver, watch, handler](const QModelIndex& index) {
     // A click that changed the choice has run the handler through the change.
-    if (index.isValid() && index.row() == watch->ChosenAtPress) RunHandler(receiver, handler);
+    // A control-click that took the choice away chooses nothing.
+    if (index.isValid() && index.row() == watch->ChosenAtPress && ChosenRow(list) == index.row())
+      RunHandler(receiver, handler);
   });
 }
 

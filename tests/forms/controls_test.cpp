@@ -144,6 +144,10 @@ TEST(ListBoxClickTest, ShowingAndFocusingTheListChooseNothing) {
   // The item that the focus made current is chosen by the first click on it.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
   EXPECT_EQ(rows, std::vector<int>({0}));
+  // A control-click on the chosen item takes the choice away: no item to run for.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(list->selectedItems().size(), 0);
+  EXPECT_EQ(rows, std::vector<int>({0}));
 }
 
 }  // namespace

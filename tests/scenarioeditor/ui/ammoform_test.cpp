@@ -217,6 +217,22 @@ TEST_P(AmmoFormRankTest, ALeaderWithoutARankShowsNoItemAndRetainStoresZero) {
 
 INSTANTIATE_TEST_SUITE_P(RankBytes, AmmoFormRankTest, ::testing::Values(uint8_t(0), uint8_t(11), uint8_t(255)));
 
+TEST(AmmoFormNoLeaderTest, AUnitWhoseLeaderRecordIsAbsentShowsNoRankItem) {
+  // The leaders of side 1 lie past the end of a cut leader section.
+  ScenarioFixture f = Armed();
+  f.Sections[34].resize(400 * 32);
+  const std::string folder = qrl::test::MakeTempFolder("ammoform");
+  QrlEdRig rig{StartUpIn(folder, Put(folder, "SCEN001.DAT", f.Build()))};
+  rig.ClickSide(1);
+  ASSERT_TRUE(rig.Form1().InfoStringGrid->SetCurrentCell(2, 1));
+  TAmmoForm& ammo = *rig.Windows.AmmoForm;
+  QTest::mouseClick(rig.Form1().AmmoBtn, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ammo));
+  QApplication::processEvents();
+  EXPECT_EQ(ammo.RankCB->currentIndex(), -1);
+  EXPECT_EQ(ammo.RankCB->currentText(), "");
+}
+
 TEST_F(AmmoFormTest, AfterASideSwitchRetainLeavesTheOtherSidesUnitAlone) {
   SelectRow(2);
   OpenUnitData();
