@@ -47,8 +47,11 @@ void BM_LakeFill(benchmark::State& state) {
   state.counters["lake_pixels"] = double(LakePixels(picture));
   state.SetLabel(qrl::test::LakeShapeName(shape));
 }
+// Wall-clock time: the fill runs on several threads, so the main thread's
+// processor time is only part of it.
 BENCHMARK(BM_LakeFill)
     ->DenseRange(int(LakeShape::Rows), int(LakeShape::RandomNoise))
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDemFile(benchmark::State& state) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,12 @@ constexpr int BandQuarters = 4;
 bool IsLake(QRgb pixel) { return (pixel | 0xFF000000) == LakeColour; }
 
 QRgb* Line(QImage& picture, int y) { return reinterpret_cast<QRgb*>(picture.scanLine(y)); }
+
+// Threads for a lake: eight fill a 4,000 x 4,000 grid of any shape within a
+// fraction of the time a click may take; a stripe of fewer pixels than this
+// would take about as long as starting its thread.
+constexpr int64_t MaxLakeStripes = 8;
+constexpr int64_t MinPixelsPerLakeStripe = int64_t(1) << 18;
 
 constexpr unsigned WordBits = 64;
 constexpr uint64_t AllBits = ~uint64_t(0);
@@ -45,10 +54,16 @@ bool AnyPixel(const uint64_t* words, unsigned first, unsigned last) {
 // eight-way steps over pixels of the elevation leads to it from a lake pixel,
 // which is where the repeated sweeps stop. Both passes read the picture and the
 // values row by row, in memory order, whatever the lake's shape.
+//
+// The rows are cut into stripes, each joined and painted on its own thread;
+// between the two passes the stripes' edge rows are joined on one thread. Until
+// then a stripe's thread writes only its own rows, its own run ids and its own
+// Stripe; afterwards every link that crosses stripes points at a final root,
+// which no thread writes, so the painting threads share nothing they write.
 class LakeFill {
  public:
-  // `picture` is Format_RGB32 and of the grid's size.
-  LakeFill(QImage& picture, const DemGrid& grid, int16_t elevation)
+  // `picture` is Format_RGB32 and of the grid's size; 1 <= stripes <= rows.
+  LakeFill(QImage& picture, const DemGrid& grid, int16_t elevation, int stripes)
       : Bits(picture.bits()),
         Stride(picture.bytesPerLine()),
         Values(grid.Values.data()),
@@ -56,17 +71,21 @@ class LakeFill {
         Width(grid.DemCols),
         Height(grid.DemRows),
         WordsPerRow((unsigned(grid.DemCols) + WordBits - 1) / WordBits),
+        MostRunsPerRow((unsigned(grid.DemCols) + 1) / 2),
         Members(size_t(WordsPerRow) * size_t(grid.DemRows)),
-        RowLake(WordsPerRow) {
-    // At most every other pixel starts a run: reserved, not touched, so that
-    // growing never copies.
-    const size_t mostRuns = size_t(Height) * ((size_t(Width) + 1) / 2);
-    Parent.reserve(FirstRun + mostRuns);
+        // Every stripe's thread touches its own ids first, so the pages are
+        // neither cleared nor touched beforehand.
+        Parent(std::make_unique_for_overwrite<uint32_t[]>(FirstRun + size_t(Height) * MostRunsPerRow)) {
+    Parent[LakeGroup] = LakeGroup;
+    Stripes.reserve(size_t(stripes));
+    const auto stripeStart = [&](int k) { return int(int64_t(Height) * k / stripes); };
+    for (int k = 0; k < stripes; ++k) Stripes.push_back(MakeStripe(stripeStart(k), stripeStart(k + 1)));
   }
 
   void Run() {
-    JoinRuns();
-    PaintLakeGroups();
+    InEveryStripe([this](Stripe& stripe) { JoinRuns(stripe); });
+    JoinStripes();
+    InEveryStripe([this](Stripe& stripe) { PaintLakeGroups(stripe); });
   }
 
  private:
@@ -75,28 +94,64 @@ class LakeFill {
     uint32_t Group;  // the run's root when it was joined
   };
 
+  // Rows FirstRow to EndRow - 1. Its vectors are sized before the threads
+  // start, so that a stripe's thread allocates nothing.
+  struct Stripe {
+    int FirstRow, EndRow;
+    uint32_t FirstId;  // its runs' ids count up from here, in the order the rows list them
+    std::vector<RowRun> FirstRowRuns, LastRowRuns, Scratch;
+    std::vector<uint64_t> RowLake;  // the row being joined
+  };
+
   // Not a run: every run that holds a lake pixel joins it.
   static constexpr uint32_t LakeGroup = 0;
   static constexpr uint32_t FirstRun = 1;
 
+  Stripe MakeStripe(int firstRow, int endRow) const {
+    Stripe stripe{firstRow, endRow, uint32_t(FirstRun + size_t(firstRow) * MostRunsPerRow), {}, {}, {}, {}};
+    stripe.FirstRowRuns.reserve(MostRunsPerRow);
+    stripe.LastRowRuns.reserve(MostRunsPerRow);
+    stripe.Scratch.reserve(MostRunsPerRow);
+    stripe.RowLake.resize(WordsPerRow);
+    return stripe;
+  }
+
+  // Runs `work` on every stripe, stripe 0 on this thread. A stripe whose
+  // thread cannot be started is done here too.
+  template <typename Work>
+  void InEveryStripe(Work work) {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(Stripes.size());
+    for (size_t k = 1; k < Stripes.size(); ++k) {
+      try {
+        helpers.emplace_back([&work, &stripe = Stripes[k]] { work(stripe); });
+      } catch (const std::system_error&) {
+        work(Stripes[k]);
+      }
+    }
+    work(Stripes[0]);
+  }
+
   QRgb* Pixels(int y) const { return reinterpret_cast<QRgb*>(Bits + Stride * y); }
   uint64_t* RowMembers(int y) { return Members.data() + size_t(y) * WordsPerRow; }
 
-  // Row y's bits of the pixels that are lake or of the elevation, and of the lake pixels alone.
-  void MarkRow(int y) {
+  // Row y's bits of the pixels that are lake or of the elevation, and of the
+  // lake pixels alone into `rowLake`; whether the row holds a lake pixel.
+  bool MarkRow(int y, uint64_t* rowLake) {
     const QRgb* line = Pixels(y);
     const int16_t* values = Values + size_t(y) * size_t(Width);
     uint64_t* members = RowMembers(y);
-    RowHasLake = false;
+    bool hasLake = false;
     for (unsigned w = 0; w < WordsPerRow; ++w) {
       const unsigned base = w * WordBits;
       const unsigned count = std::min(WordBits, unsigned(Width) - base);
       const auto [member, lake] = count == WordBits ? MarkWord(line + base, values + base)
                                                     : MarkPixels(line + base, values + base, count);
       members[w] = member;
-      RowLake[w] = lake;
-      RowHasLake = RowHasLake || lake != 0;
+      rowLake[w] = lake;
+      hasLake = hasLake || lake != 0;
     }
+    return hasLake;
   }
 
   struct WordBitsPair {
@@ -194,29 +249,67 @@ class LakeFill {
     return b;
   }
 
-  void JoinRuns() {
-    std::vector<RowRun> above, current;
-    for (int y = 0; y < Height; ++y) {
-      MarkRow(y);
+  // The first run of `above` (listed left to right) at or after `touching`
+  // that may touch a run starting at `first`.
+  static size_t FirstTouching(const std::vector<RowRun>& above, size_t touching, unsigned first) {
+    while (touching < above.size() && above[touching].Last + 1 < first) ++touching;
+    return touching;
+  }
+
+  static bool Touches(const std::vector<RowRun>& above, size_t i, unsigned last) {
+    return i < above.size() && above[i].First <= last + 1;
+  }
+
+  void JoinRuns(Stripe& stripe) {
+    std::vector<RowRun>& above = stripe.LastRowRuns;
+    std::vector<RowRun>& current = stripe.Scratch;
+    above.clear();
+    uint32_t id = stripe.FirstId;
+    for (int y = stripe.FirstRow; y < stripe.EndRow; ++y) {
+      const bool rowHasLake = MarkRow(y, stripe.RowLake.data());
       current.clear();
-      size_t touching = 0;  // the first run above that may touch this one
+      size_t touching = 0;
       ForEachRun(y, [&](unsigned first, unsigned last) {
-        while (touching < above.size() && above[touching].Last + 1 < first) ++touching;
+        touching = FirstTouching(above, touching, first);
         size_t i = touching;
         // A new run is its own root: its first link needs no search.
-        const auto id = uint32_t(Parent.size());
-        Parent.push_back(id);
+        Parent[id] = id;
         uint32_t root = id;
-        if (RowHasLake && AnyPixel(RowLake.data(), first, last))
+        if (rowHasLake && AnyPixel(stripe.RowLake.data(), first, last))
           root = LakeGroup;
-        else if (i < above.size() && above[i].First <= last + 1)
+        else if (Touches(above, i, last))
           root = Root(above[i++].Group);
-        for (; i < above.size() && above[i].First <= last + 1; ++i) root = Join(root, above[i].Group);
+        for (; Touches(above, i, last); ++i) root = Join(root, above[i].Group);
         // Straight to the root, so that the searches from the next row stay short.
-        Parent[id] = root;
+        Parent[id++] = root;
         current.push_back({first, last, root});
       });
+      if (y == stripe.FirstRow) stripe.FirstRowRuns.assign(current.begin(), current.end());
       std::swap(above, current);
+    }
+  }
+
+  // Joins the last row of every stripe with the first row of the next. Only
+  // the roots the edge rows' groups have within their stripes are linked and
+  // searched (so only they are written here), and in the end each points
+  // straight at its final root.
+  void JoinStripes() {
+    for (Stripe& stripe : Stripes) {
+      for (RowRun& run : stripe.FirstRowRuns) run.Group = Root(run.Group);
+      for (RowRun& run : stripe.LastRowRuns) run.Group = Root(run.Group);
+    }
+    for (size_t k = 1; k < Stripes.size(); ++k) {
+      const std::vector<RowRun>& above = Stripes[k - 1].LastRowRuns;
+      size_t touching = 0;
+      for (const RowRun& run : Stripes[k].FirstRowRuns) {
+        touching = FirstTouching(above, touching, run.First);
+        uint32_t root = Root(run.Group);
+        for (size_t i = touching; Touches(above, i, run.Last); ++i) root = Join(root, above[i].Group);
+      }
+    }
+    for (const Stripe& stripe : Stripes) {
+      for (const RowRun& run : stripe.FirstRowRuns) Parent[run.Group] = Root(run.Group);
+      for (const RowRun& run : stripe.LastRowRuns) Parent[run.Group] = Root(run.Group);
     }
   }
 
@@ -225,10 +318,12 @@ class LakeFill {
   // them to the row's bits carries through exactly those runs (into the next
   // word too), which clears them; what the addition cleared is painted.
   // Every parent comes before its run, so in this order each run's parent
-  // already points at its root.
-  void PaintLakeGroups() {
-    uint32_t id = FirstRun;
-    for (int y = 0; y < Height; ++y) {
+  // already points at its root: within the stripe this thread pointed it
+  // there, and a parent in another stripe is a final root. A run already
+  // pointing at its root is not written, so no root ever is.
+  void PaintLakeGroups(const Stripe& stripe) {
+    uint32_t id = stripe.FirstId;
+    for (int y = stripe.FirstRow; y < stripe.EndRow; ++y) {
       QRgb* line = Pixels(y);
       const uint64_t* members = RowMembers(y);
       uint64_t before = 0;  // the previous word's last pixel
@@ -237,8 +332,11 @@ class LakeFill {
         const uint64_t bits = members[w];
         uint64_t picked = 0;
         for (uint64_t starts = bits & ~((bits << 1) | before); starts != 0; starts &= starts - 1) {
-          Parent[id] = Parent[Parent[id]];
-          picked |= uint64_t(Parent[id++] == LakeGroup ? 1 : 0) << std::countr_zero(starts);
+          const uint32_t parent = Parent[id];
+          const uint32_t root = Parent[parent];
+          if (root != parent) Parent[id] = root;
+          ++id;
+          picked |= uint64_t(root == LakeGroup ? 1 : 0) << std::countr_zero(starts);
         }
         before = bits >> (WordBits - 1);
         const uint64_t partial = bits + picked;
@@ -259,11 +357,12 @@ class LakeFill {
   const int16_t Elevation;
   const int Width, Height;
   const unsigned WordsPerRow;
+  const unsigned MostRunsPerRow;  // every other pixel starting a run
   std::vector<uint64_t> Members;  // WordsPerRow words per row
-  std::vector<uint64_t> RowLake;  // the row being joined
-  bool RowHasLake = false;
-  // LakeGroup, then one per run in the order the rows list them.
-  std::vector<uint32_t> Parent{LakeGroup};
+  // LakeGroup, then each stripe's room for as many runs as its rows can hold:
+  // only the ids its runs took are set.
+  std::unique_ptr<uint32_t[]> Parent;
+  std::vector<Stripe> Stripes;
 };
 
 }  // namespace
@@ -302,10 +401,16 @@ QImage DrawAltMap(const DemGrid& grid, const DemRange& range) {
 }
 
 void MakeLake(QImage& picture, const DemGrid& grid, int x, int y) {
+  const int64_t pixels = int64_t(grid.DemCols) * int64_t(grid.DemRows);
+  const int64_t cores = std::max(1U, std::thread::hardware_concurrency());
+  MakeLakeInStripes(picture, grid, x, y, int(std::min({cores, MaxLakeStripes, pixels / MinPixelsPerLakeStripe})));
+}
+
+void MakeLakeInStripes(QImage& picture, const DemGrid& grid, int x, int y, int stripes) {
   if (!grid.Contains(x, y) || picture.width() != grid.DemCols || picture.height() != grid.DemRows) return;
   if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
   Line(picture, y)[x] = LakeColour;
-  LakeFill fill(picture, grid, grid.At(x, y));
+  LakeFill fill(picture, grid, grid.At(x, y), std::clamp(stripes, 1, grid.DemRows));
   fill.Run();
 }
 

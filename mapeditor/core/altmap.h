@@ -45,6 +45,11 @@ QImage DrawAltMap(const DemGrid& grid, const DemRange& range);
 // eight-way steps over such pixels. `picture` is the grid's picture.
 void MakeLake(QImage& picture, const DemGrid& grid, int x, int y);
 
+// MakeLake with the rows cut into `stripes` bands (taken into 1..rows), each
+// filled on its own thread. MakeLake picks the count from the cores and the
+// grid's size; this exists so that every count can be checked against it.
+void MakeLakeInStripes(QImage& picture, const DemGrid& grid, int x, int y, int stripes);
+
 // Recolours every pixel that is not lake-coloured into the band of its value:
 // band 0 below Lvl0, else 1 below Lvl1, else 2 below Lvl2, else 3.
 void BandAltMap(QImage& picture, const DemGrid& grid, const BandLimits& limits);

@@ -105,24 +105,31 @@ TEST(AltMapTest, ALakeTakesConnectedPixelsOfTheClickedElevation) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(picture.pixel(x, y) == LakeColour, expectLake[y][x]) << x << "," << y;
 }
 
+// The fill cut into these many stripes, one of them more than any grid's rows.
+constexpr int StripeCounts[] = {1, 2, 3, 7, 40};
+
 TEST(AltMapTest, TheFillEqualsTheSweepsOnRandomGridsHoldingLakes) {
-  std::mt19937 random(11);
-  for (int round = 0; round < 60; ++round) {
-    // Up to three 64-pixel words a row, so that whole words and parts both occur.
-    const int cols = 1 + int(random() % 150), rows = 1 + int(random() % 30);
-    std::vector<int16_t> values(size_t(cols * rows));
-    const int levels = 2 + int(random() % 3);
-    for (int16_t& v : values) v = int16_t(100 + random() % unsigned(levels));
-    const DemGrid grid = Grid(cols, rows, values);
-    QImage picture = DrawAltMap(grid, DemMinMax(grid));
-    // Earlier lakes: some made by clicks, some single pixels.
-    for (int i = 0; i < 3; ++i) MakeLake(picture, grid, int(random() % unsigned(cols)), int(random() % unsigned(rows)));
-    for (int i = 0; i < 5; ++i) picture.setPixel(int(random() % unsigned(cols)), int(random() % unsigned(rows)), LakeColour);
-    QImage swept = picture;
-    const int x = int(random() % unsigned(cols)), y = int(random() % unsigned(rows));
-    MakeLake(picture, grid, x, y);
-    SweepLake(swept, grid, x, y);
-    ASSERT_EQ(picture, swept) << "round " << round;
+  for (int stripes : StripeCounts) {
+    SCOPED_TRACE(testing::Message() << stripes << " stripes");
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+      // Up to three 64-pixel words a row, so that whole words and parts both occur.
+      const int cols = 1 + int(random() % 150), rows = 1 + int(random() % 30);
+      std::vector<int16_t> values(size_t(cols * rows));
+      const int levels = 2 + int(random() % 3);
+      for (int16_t& v : values) v = int16_t(100 + random() % unsigned(levels));
+      const DemGrid grid = Grid(cols, rows, values);
+      QImage picture = DrawAltMap(grid, DemMinMax(grid));
+      // Earlier lakes: some made by clicks, some single pixels.
+      for (int i = 0; i < 3; ++i)
+        MakeLakeInStripes(picture, grid, int(random() % unsigned(cols)), int(random() % unsigned(rows)), stripes);
+      for (int i = 0; i < 5; ++i) picture.setPixel(int(random() % unsigned(cols)), int(random() % unsigned(rows)), LakeColour);
+      QImage swept = picture;
+      const int x = int(random() % unsigned(cols)), y = int(random() % unsigned(rows));
+      MakeLakeInStripes(picture, grid, x, y, stripes);
+      SweepLake(swept, grid, x, y);
+      ASSERT_EQ(picture, swept) << "round " << round;
+    }
   }
 }
 
@@ -137,12 +144,15 @@ TEST(AltMapTest, TheFillEqualsTheSweepsOnEveryLakeShape) {
     SCOPED_TRACE(test::LakeShapeName(shape));
     const DemGrid grid = Grid(Cols, Rows, test::LakeShapeValues(shape, Cols, Rows));
     for (bool earlierLake : {false, true}) {
-      QImage picture = DrawAltMap(grid, DemMinMax(grid));
-      if (earlierLake) picture.setPixel(Cols - 1, Rows - 1, LakeColour);
-      QImage swept = picture;
-      MakeLake(picture, grid, 0, 0);
+      QImage before = DrawAltMap(grid, DemMinMax(grid));
+      if (earlierLake) before.setPixel(Cols - 1, Rows - 1, LakeColour);
+      QImage swept = before;
       SweepLake(swept, grid, 0, 0);
-      ASSERT_EQ(picture, swept) << earlierLake;
+      for (int stripes : StripeCounts) {
+        QImage picture = before;
+        MakeLakeInStripes(picture, grid, 0, 0, stripes);
+        ASSERT_EQ(picture, swept) << earlierLake << ", " << stripes << " stripes";
+      }
     }
   }
 }
