@@ -18,9 +18,12 @@ inline int WidthForAllColumns(const StringGrid& grid) {
 }
 
 // Widens `grid` to that width when it is narrower; its place and height stay.
-// Call it once its columns have their widths.
-inline void WidenToShowAllColumns(StringGrid& grid) {
-  grid.resize(std::max(grid.width(), WidthForAllColumns(grid)), grid.height());
+// Call it once its columns have their widths. Returns how many pixels it grew,
+// so that its window can grow as much and keep its margins.
+inline int WidenToShowAllColumns(StringGrid& grid) {
+  const int before = grid.width();
+  grid.resize(std::max(before, WidthForAllColumns(grid)), grid.height());
+  return grid.width() - before;
 }
 
 }  // namespace qrl::forms

@@ -81,7 +81,6 @@ constexpr std::array<EditPlace, scen::UnitEditCount> EditPlaces = {{
     {UnitEdit::Kills, 256, 494, 36, 60},
 }};
 
-
 void MakeRed(QWidget* widget, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   palette.setColor(role, Qt::red);

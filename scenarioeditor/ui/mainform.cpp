@@ -514,7 +514,8 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Help1Click() {
-  if (!QFileInfo::exists(HelpFile)) return forms::ShowMessage(this, QString(HelpMissingFormat).arg(HelpFile), TableText(ErrorCaption));
+  if (!QFileInfo::exists(HelpFile))
+    return forms::ShowMessage(this, QString(HelpMissingFormat).arg(HelpFile), TableText(ErrorCaption));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile)))
     forms::ShowMessage(this, QString(HelpNotOpenedFormat).arg(HelpFile), TableText(ErrorCaption));
 }

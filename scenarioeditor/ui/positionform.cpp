@@ -82,7 +82,6 @@ constexpr const char* PropertyHint = "Choose unit property";
 constexpr const char* MaxHint = "Maximum value of the selected property";
 constexpr const char* MinHint = "Minimum value of the selected property";
 
-
 }  // namespace
 
 TPositionForm::TPositionForm(scen::EditorSession& session, TForm1& form1)

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QRadioButton>
-#include <algorithm>
 
 #include "forms/gridwidth.h"
 #include "forms/naming.h"
@@ -61,9 +60,8 @@ TSummaryForm::TSummaryForm(scen::EditorSession& session, TForm1& form1)
   SummarySG->SetDefaultColWidth(DefaultColumnWidth);
   SummarySG->SetColWidth(0, NameColumnWidthFactor * SummarySG->DefaultColWidth());
   SummarySG->SetEditable(false);
-  forms::WidenToShowAllColumns(*SummarySG);
   // A grid that grew keeps the window's margin on its right too.
-  resize(std::max(WindowWidth, SummarySG->x() + SummarySG->width() + GridRect.left()), WindowHeight);
+  resize(width() + forms::WidenToShowAllColumns(*SummarySG), height());
 
   MenLbl = MakeLabel(this, "MenLbl", "Men", TotalsPlace(0, 0));
   MenKilledLbl = MakeLabel(this, "MenKilledLbl", "Men Killed", TotalsPlace(1, 0));

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "forms/gridwidth.h"
 #include "forms/handlers.h"
@@ -23,7 +22,6 @@ constexpr int EditWidth = 40, RowHeight = 24, LabelWidth = 84, SlashWidth = 10;
 constexpr int VictoryColumnWidth = 60;
 constexpr QRect VictoryLabelRect{300, 8, 200, 20};
 constexpr QRect VictoryGridRect{300, 30, 252, 400};
-constexpr int VictoryGridRightMargin = WindowWidth - VictoryGridRect.x() - VictoryGridRect.width();
 constexpr QRect DescriptionLabelRect{8, 368, 84, 24};
 constexpr QRect DescriptionEditRect{92, 368, 200, 24};
 constexpr QRect RetainButtonRect{8, 410, 100, 28};
@@ -55,7 +53,6 @@ constexpr std::array<LabelPlace, 15> LabelPlaces = {{
     {"Minor", 8, 252, LabelWidth},    {"Major", 142, 252, 50},          {"Battles", 8, 280, LabelWidth},
     {"Max Battles", 142, 280, 100},   {"/", 132, 120, SlashWidth},      {"/", 132, 148, SlashWidth},
 }};
-
 
 }  // namespace
 
@@ -101,9 +98,8 @@ TTurnsForm::TTurnsForm(scen::EditorSession& session) : QWidget(nullptr), FormBas
   VictoryGrid->SetDefaultColWidth(VictoryColumnWidth);
   VictoryGrid->SetEditable(true);
   VictoryGrid->SetRangeSelect(true);
-  forms::WidenToShowAllColumns(*VictoryGrid);
   // A grid that grew keeps its margin to the window's edge.
-  resize(std::max(WindowWidth, VictoryGrid->x() + VictoryGrid->width() + VictoryGridRightMargin), WindowHeight);
+  resize(width() + forms::WidenToShowAllColumns(*VictoryGrid), height());
 
   RetainButton = new QPushButton("Retain", this);
   forms::NameControl(RetainButton, "RetainButton", "Retain");
