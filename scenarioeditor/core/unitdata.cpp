@@ -181,8 +181,7 @@ void RetainUnitData(EditorSession& session, const UnitDataValues& values) {
   const auto unit = UnitRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   const auto leader = LeaderRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   if (FieldByteOrZero(unit, Unit::Name) == 0) return;  // no unit in the slot (or none at all)
-  const CountedStore store(session.Document.Slots, session.Document.Changes, &state.Mark);
-  WriteUnitData(session, values, unit, leader);
+  StoreBesideGrid(session, &state.Mark, [&] { WriteUnitData(session, values, unit, leader); });
 }
 
 UnitCopy CopyUnitData(const EditorSession& session, const UnitDataValues& values) {

@@ -336,10 +336,9 @@ void TPositionForm::ResetBtnClick() {
 
 void TPositionForm::RetainBtnClick() {
   bool skipped = false;
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
+  scen::StoreBesideGrid(Session, &Shown, [&] {
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
-  }
+  });
   if (skipped) Warn(scen::PositionBoxes::NoPositionRecord);
 }
 
@@ -349,14 +348,13 @@ void TPositionForm::PropertyCBChange() {
 
 void TPositionForm::SetBtnClick() {
   scen::SetOutcome outcome;
-  const scen::PositionSource source = Source();
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
+  scen::StoreBesideGrid(Session, &Shown, [&] {
+    const scen::PositionSource source = Source();
     WithListCells([&] {
       outcome = scen::SetSelectedProperty(Positions, Session.Document.Slots, source.MainCells, MinEdit->text(),
                                           MaxEdit->text(), source.PropertyOffset, Session.Random);
     });
-  }
+  });
   if (outcome.SkippedUnits) Warn(scen::PositionBoxes::NoUnitRecord);
 }
 

@@ -146,10 +146,7 @@ scen::GameDataTexts TTurnsForm::ReadControls() const {
 void TTurnsForm::RetainButtonClick() {
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
-    someAbsent = scen::RetainGameData(Session.Document.Slots, texts);
-  }
+  scen::StoreBesideGrid(Session, &Shown, [&] { someAbsent = scen::RetainGameData(Session.Document.Slots, texts); });
   if (someAbsent)
     forms::ShowMessage(this, QString::fromStdString(scen::GameDataNotStored.Text),
                        QString::fromStdString(scen::GameDataNotStored.Caption));
