@@ -88,6 +88,10 @@ void RebuildPositionList(PositionList& list, const PositionSource& source, int s
 // Refill keeping the order: every cell from the records and the main grid,
 // the mark on the label of every unit whose flag is set.
 void FillPositionGrid(PositionList& list, const PositionSource& source);
+// The main grid's labels and names into the rows, each label keeping its
+// row's mark; every other cell stays, so a drop not yet retained survives an
+// edit of the main grid. True when a cell changed.
+bool TakeMainGridTexts(PositionList& list, const CellTable& mainCells);
 
 // The " Unit" cell of grid row (1..Rows) was chosen: its mark goes on, or
 // comes off when present, and the unit's flag follows.

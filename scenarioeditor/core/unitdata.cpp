@@ -117,6 +117,16 @@ bool UnitDataNeedsReload(const EditorSession& session) {
   return otherUnit || state.Mark.Stale(session.Document.Changes);
 }
 
+bool TakeChangedRowTexts(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
+  UnitDataState& state = session.UnitData;
+  if (state.LoadedUnit == NoUnit || row == state.RowTexts) return false;
+  values.Name = row.Name;
+  values.Label = row.Label;
+  values.Leader = row.Leader;
+  state.RowTexts = row;
+  return true;
+}
+
 bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
   if (!UnitRowSelected(session)) return false;
   UnitGridState& grid = session.Grid;
@@ -137,6 +147,7 @@ bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataVal
   values.Name = row.Name;
   values.Label = row.Label;
   values.Leader = row.Leader;
+  state.RowTexts = row;
   for (const ArmourCell& cell : ShownArmour)
     values.Armour[size_t(cell.Row)][size_t(cell.Column)] = Number(FieldByteOrZero(unit, cell.Byte));
   for (int e = 0; e < UnitEditCount; ++e) {

@@ -199,6 +199,8 @@ void THexForm::PgDnBtnClick() {
 }
 
 void THexForm::RetainBtnClick() {
+  // Bytes shown from before another window's store are not stored over it.
+  if (Shown.Stale(Doc.Changes)) return RefreshHexGrid();
   const forms::GridRect selection = HexGrid->Selection();
   const QString text = HexGrid->Cell(selection.Left, selection.Top);
   // The cell keeps the text as typed; other windows showing the image reload

@@ -255,7 +255,14 @@ void TPositionForm::Warn(const scen::BoxMessage& box) {
 void TPositionForm::FormShow() { Reload(); }
 
 void TPositionForm::FormActivate() {
-  if (Shown.Stale(Session.Document.Changes) || Positions.Side != Form1.SideIndex()) Reload();
+  if (NeedsReload()) return Reload();
+  // Labels and names typed into the main grid show here; drops stay.
+  ReadCells(*PositionGrid, Positions.Cells);
+  if (scen::TakeMainGridTexts(Positions, Source().MainCells)) ShowList();
+}
+
+bool TPositionForm::NeedsReload() const {
+  return Shown.Stale(Session.Document.Changes) || Positions.Side != Form1.SideIndex();
 }
 
 void TPositionForm::Reload() {
@@ -335,6 +342,8 @@ void TPositionForm::ResetBtnClick() {
 }
 
 void TPositionForm::RetainBtnClick() {
+  // Rows shown from before another window's store are not stored over it.
+  if (NeedsReload()) return Reload();
   bool skipped = false;
   scen::StoreBesideGrid(Session, &Shown, [&] {
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
@@ -347,6 +356,7 @@ void TPositionForm::PropertyCBChange() {
 }
 
 void TPositionForm::SetBtnClick() {
+  if (NeedsReload()) return Reload();
   scen::SetOutcome outcome;
   scen::StoreBesideGrid(Session, &Shown, [&] {
     const scen::PositionSource source = Source();

@@ -144,6 +144,8 @@ scen::GameDataTexts TTurnsForm::ReadControls() const {
 }
 
 void TTurnsForm::RetainButtonClick() {
+  // Values shown from before another window's store are not stored over it.
+  if (Shown.Stale(Session.Document.Changes)) return Reload();
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
   scen::StoreBesideGrid(Session, &Shown, [&] { someAbsent = scen::RetainGameData(Session.Document.Slots, texts); });
