@@ -55,7 +55,7 @@ void TForm1::SaveCommentFile1Click() {
   SaveDialog1.SetDefaultExt(TableText(Comment::DefaultExtension));
   SaveDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
   if (!SaveDialog1.Execute()) return;
-  const std::string text = Peers.CommentForm ? Peers.CommentForm->MemoBytes() : std::string();
+  const std::string text = Peers.CommentForm ? Peers.CommentForm->CommentBytes() : Session.Document.CommentText;
   const scen::EncodedComment comment = scen::EncodeCommentFile(text);
   if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), comment.Bytes))
     return ShowFileError(this, Comment::NotCreated);
