@@ -248,6 +248,17 @@ bool RetainPositions(const PositionList& list, GameFileSlots& fileSlots) {
   });
 }
 
+bool ListShowsStoredPositions(const PositionList& list, const GameFileSlots& fileSlots) {
+  bool same = true;
+  ForRowsWithPosition(list, fileSlots, [&](int r, std::span<const uint8_t> position) {
+    CellTable stored(PositionColumnCount, 2);
+    FillPositionCells(stored, 1, position);
+    for (int col : {PosXColumn, PosYColumn, PosHiddenColumn})
+      same = same && stored.Cell(col, 1) == list.Cells.Cell(col, r + 1);
+  });
+  return same;
+}
+
 SetOutcome SetSelectedProperty(PositionList& list, GameFileSlots& fileSlots, const CellTable& mainCells,
                                const QString& minText, const QString& maxText, int32_t propertyOffset,
                                RandomSource& random) {

@@ -120,6 +120,9 @@ bool ResetPositions(PositionList& list, const GameFileSlots& fileSlots);
 // Every row's X, Y (their low 16 bits) and hidden flag (0 or 1) into its
 // position record, row by row. True when rows were skipped.
 bool RetainPositions(const PositionList& list, GameFileSlots& fileSlots);
+// Every row's X, Y and hidden cells read as a reload would show its record
+// (false after 70000 was stored as 4464, or 5 hidden as 1).
+bool ListShowsStoredPositions(const PositionList& list, const GameFileSlots& fileSlots);
 
 struct SetOutcome {
   bool Ran = false;           // a property was named; the records may have changed

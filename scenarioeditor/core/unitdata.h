@@ -114,6 +114,8 @@ struct UnitDataValues {
   std::array<QString, UnitEditCount> Edits = AllZero();
   int RankIndex = NoRank;  // RankCB's item, NoRank for none
 
+  bool operator==(const UnitDataValues&) const = default;
+
   QString& Edit(UnitEdit edit) { return Edits[size_t(edit)]; }
   const QString& Edit(UnitEdit edit) const { return Edits[size_t(edit)]; }
 
@@ -178,7 +180,9 @@ bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataVal
 // other fields, then the changed mark (byte 166). Nothing before the first
 // reload, nor into a unit whose name begins with a zero byte. Throws
 // ConversionError at the first value that is no integer; what was written
-// before stays written. Writes to an absent leader are dropped.
+// before stays written. Writes to an absent leader are dropped. When the
+// records then read otherwise than values (Kills 70000 stored as 4464), the
+// window's next activation reloads.
 void RetainUnitData(EditorSession& session, const UnitDataValues& values);
 
 // The values as a copy; throws ConversionError at the first value that is no

@@ -348,6 +348,7 @@ void TPositionForm::RetainBtnClick() {
   scen::StoreBesideGrid(Session, &Shown, [&] {
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
   });
+  if (!scen::ListShowsStoredPositions(Positions, Session.Document.Slots)) Shown.Invalidate();
   if (skipped) Warn(scen::PositionBoxes::NoPositionRecord);
 }
 

@@ -149,6 +149,7 @@ void TTurnsForm::RetainButtonClick() {
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
   scen::StoreBesideGrid(Session, &Shown, [&] { someAbsent = scen::RetainGameData(Session.Document.Slots, texts); });
+  if (!scen::SameValues(scen::ReadGameData(Session.Document.Slots), texts)) Shown.Invalidate();
   if (someAbsent)
     forms::ShowMessage(this, QString::fromStdString(scen::GameDataNotStored.Text),
                        QString::fromStdString(scen::GameDataNotStored.Caption));
