@@ -7,14 +7,26 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace qrl::forms {
 
+class FormBase;
+
 // Remembers which of the program's windows was active last. Only program
 // windows (FormBase) report to it, so a box or dialog in between changes
-// nothing.
+// nothing. While program windows exist it also watches the application's
+// mouse and key presses: a press on a program window that is not the active
+// one activates that window first, so its activation refresh runs before the
+// press reaches a control (the window system's activation may come only
+// after the click's handler has run).
 class ActivationTracker {
  public:
+  ActivationTracker();
+  ~ActivationTracker();
+  ActivationTracker(const ActivationTracker&) = delete;
+  ActivationTracker& operator=(const ActivationTracker&) = delete;
+
   // `window` received QEvent::WindowActivate. True when that makes it the
   // program's active window, i.e. another program window (or none) was
   // active before; records it.
@@ -24,11 +36,19 @@ class ActivationTracker {
   void Forget(const QWidget* window);
   const QWidget* Last() const { return LastActive; }
 
+  // Every FormBase registers for as long as it lives.
+  void Register(FormBase& form);
+  void Unregister(FormBase& form);
+  // A mouse or key press reached a widget of `window`.
+  void Pressed(const QWidget* window);
+
   // The tracker of the program's windows (FormBase's default).
   static ActivationTracker& Shared();
 
  private:
   const QWidget* LastActive = nullptr;
+  std::vector<FormBase*> Forms;
+  std::unique_ptr<QObject> PressWatcher;  // on the application while Forms is not empty
 };
 
 // Mixed into each form class next to its Qt base, which comes first:
@@ -63,6 +83,9 @@ class FormBase {
   // Feeds one event of the window to the hooks, as the window's event filter
   // does; tests drive activation with it.
   void WatchEvent(const QEvent& event);
+  // The window became the program's active one: its FormActivate runs, unless
+  // it is hidden or was the active one already.
+  void BecameActive();
 
  private:
   QWidget* Self;

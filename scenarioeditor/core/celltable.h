@@ -25,6 +25,7 @@ class CellTable {
     if (Contains(col, row)) Cells[Index(col, row)] = text;
   }
   bool Contains(int col, int row) const { return col >= 0 && col < Columns && row >= 0 && row < RowCount(); }
+  bool operator==(const CellTable&) const = default;
 
  private:
   size_t Index(int col, int row) const { return size_t(row) * size_t(Columns) + size_t(col); }

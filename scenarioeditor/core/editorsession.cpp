@@ -6,11 +6,14 @@ inline constexpr int FirstSide = 0;
 
 LoadOutcome ReadGameForLoad(EditorSession& session, const std::optional<std::string>& chosenPath) {
   ScenarioDocument& doc = session.Document;
-  doc.Changes.Note();  // first, so that a load that stops half-way still counts
   doc.GameKind = CurrentGameKind;
   if (!chosenPath) return LoadOutcome{};
-  SetUpUnitGrid(session.Grid, session.Random);
-  return ReadSaveFile(doc, *chosenPath);
+  Randomize(session.Random);
+  LoadOutcome outcome = ReadSaveFile(doc, *chosenPath);
+  if (!outcome.Loaded) return outcome;
+  doc.Changes.Note();
+  SetUpUnitGrid(session.Grid);
+  return outcome;
 }
 
 std::vector<BoxMessage> FillGridAfterLoad(EditorSession& session) {
@@ -23,14 +26,26 @@ std::vector<BoxMessage> FillGridAfterLoad(EditorSession& session) {
 
 LoadOutcome LoadGame(EditorSession& session, const std::optional<std::string>& chosenPath) {
   LoadOutcome outcome = ReadGameForLoad(session, chosenPath);
+  if (!outcome.Loaded) return outcome;
   for (BoxMessage& box : FillGridAfterLoad(session)) outcome.Boxes.push_back(std::move(box));
   return outcome;
+}
+
+void StoreGridEdits(EditorSession& session) {
+  if (session.GridScreen) session.GridScreen->PullGridCells();
+  StoreAndRefreshUnitGrid(session.Document.Slots, session.Grid);
+  if (session.GridScreen) session.GridScreen->PushGridCells();
+}
+
+void ShowRecordsInGrid(EditorSession& session) {
+  RefreshUnitGrid(session.Document.Slots, session.Grid);
+  if (session.GridScreen) session.GridScreen->PushGridCells();
 }
 
 std::optional<BoxMessage> PrepareWholeFileSave(EditorSession& session) {
   if (auto refusal = WholeFileSaveRefusal(session.Document)) return refusal;
   const CountedStore store(session.Document.Slots, session.Document.Changes, nullptr);
-  StoreUnitGrid(session.Document.Slots, session.Grid);
+  StoreGridEdits(session);
   return std::nullopt;
 }
 

@@ -29,6 +29,10 @@ GameDataTexts::GameDataTexts() {
   }
 }
 
+bool SameValues(const GameDataTexts& a, const GameDataTexts& b) {
+  return a.Bytes == b.Bytes && a.Prestige == b.Prestige && a.Description == b.Description && a.Victory == b.Victory;
+}
+
 GameDataTexts ReadGameData(const GameFileSlots& fileSlots) {
   GameDataTexts texts;
   const auto record = OwnGameDataRecord(fileSlots);

@@ -48,6 +48,9 @@ struct GameDataTexts {
   GameDataTexts();  // "??" everywhere, the headings in row 0
 };
 
+// The same texts in every field (whatever the presence flags say).
+bool SameValues(const GameDataTexts& a, const GameDataTexts& b);
+
 GameDataTexts ReadGameData(const GameFileSlots& fileSlots);
 
 // Stores in the window's order: the byte fields, the prestige, the

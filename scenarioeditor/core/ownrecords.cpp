@@ -17,10 +17,6 @@ int32_t SizeValue(std::span<const uint8_t> value) { return FieldLe16(value, 0).v
 
 }  // namespace
 
-bool SlotHoldsOwnSection(const GameFileSlots& fileSlots, int slot) {
-  return slot > 0 && slot < SlotCount && fileSlots.SlotId[size_t(slot)] == slot;
-}
-
 std::span<uint8_t> OwnUnitRecord(GameFileSlots& fileSlots, int side, int unit) {
   return IfOwn(fileSlots, UnitSlot, UnitRecordAt(fileSlots, side, unit));
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Record access for the windows that address sections by slot number (the
-// position editor, the game data window, the battle summary). A slot counts
-// only while it holds the section of its own number (SlotId[k] = k): in a
-// map-only file slot 1 holds section 2, and writing "units" there would
-// change the map. Every accessor returns an empty span ("absent") unless the
-// slot holds its own section and the record lies wholly inside it.
+// Record access for the windows that show a record only where the file holds
+// it (the position editor, the game data window, the battle summary): unlike
+// the grid, which shows a slot's bytes whatever they are, these read a slot
+// only while it holds the section of its own number (SlotHoldsOwnSection).
+// Every accessor returns an empty span ("absent") unless the slot holds its
+// own section and the record lies wholly inside it.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,8 +20,6 @@ inline constexpr std::string_view AbsentRecordText = "??";
 
 inline constexpr int MapHexSlot = 8;
 inline constexpr int MapLayoutSlot = 2;  // its decoded size tells the rows per map column
-
-bool SlotHoldsOwnSection(const GameFileSlots& fileSlots, int slot);
 
 std::span<uint8_t> OwnUnitRecord(GameFileSlots& fileSlots, int side, int unit);
 std::span<const uint8_t> OwnUnitRecord(const GameFileSlots& fileSlots, int side, int unit);

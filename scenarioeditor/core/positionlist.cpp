@@ -136,6 +136,23 @@ void FillPositionGrid(PositionList& list, const PositionSource& source) {
   for (int r = 0; r < list.Rows; ++r) FillRow(list, source, r, true);
 }
 
+bool TakeMainGridTexts(PositionList& list, const CellTable& mainCells) {
+  bool changed = false;
+  auto take = [&](int col, int row, const QString& text) {
+    if (list.Cells.Cell(col, row) == text) return;
+    list.Cells.SetCell(col, row, text);
+    changed = true;
+  };
+  for (int r = 0; r < list.Rows; ++r) {
+    const int unitRow = UnitOfRow(list, r) + 1;
+    QString label = mainCells.Cell(UnitLabelColumn, unitRow);
+    if (RowMarked(list, r)) label += SelectionMark;
+    take(PosLabelColumn, r + 1, label);
+    take(PosNameColumn, r + 1, mainCells.Cell(UnitNameColumn, unitRow));
+  }
+  return changed;
+}
+
 void ToggleRowSelection(PositionList& list, int row) {
   const int r = row - 1;
   if (r < 0 || r >= list.Rows) return;
@@ -229,6 +246,17 @@ bool RetainPositions(const PositionList& list, GameFileSlots& fileSlots) {
     SetFieldLe16(position, Position::Y, uint16_t(IntFromText(list.Cells.Cell(PosYColumn, row))));
     SetFieldByte(position, Position::Hidden, IntFromText(list.Cells.Cell(PosHiddenColumn, row)) != 0 ? 1 : 0);
   });
+}
+
+bool ListShowsStoredPositions(const PositionList& list, const GameFileSlots& fileSlots) {
+  bool same = true;
+  ForRowsWithPosition(list, fileSlots, [&](int r, std::span<const uint8_t> position) {
+    CellTable stored(PositionColumnCount, 2);
+    FillPositionCells(stored, 1, position);
+    for (int col : {PosXColumn, PosYColumn, PosHiddenColumn})
+      same = same && stored.Cell(col, 1) == list.Cells.Cell(col, r + 1);
+  });
+  return same;
 }
 
 SetOutcome SetSelectedProperty(PositionList& list, GameFileSlots& fileSlots, const CellTable& mainCells,

@@ -88,6 +88,10 @@ void RebuildPositionList(PositionList& list, const PositionSource& source, int s
 // Refill keeping the order: every cell from the records and the main grid,
 // the mark on the label of every unit whose flag is set.
 void FillPositionGrid(PositionList& list, const PositionSource& source);
+// The main grid's labels and names into the rows, each label keeping its
+// row's mark; every other cell stays, so a drop not yet retained survives an
+// edit of the main grid. True when a cell changed.
+bool TakeMainGridTexts(PositionList& list, const CellTable& mainCells);
 
 // The " Unit" cell of grid row (1..Rows) was chosen: its mark goes on, or
 // comes off when present, and the unit's flag follows.
@@ -116,6 +120,9 @@ bool ResetPositions(PositionList& list, const GameFileSlots& fileSlots);
 // Every row's X, Y (their low 16 bits) and hidden flag (0 or 1) into its
 // position record, row by row. True when rows were skipped.
 bool RetainPositions(const PositionList& list, GameFileSlots& fileSlots);
+// Every row's X, Y and hidden cells read as a reload would show its record
+// (false after 70000 was stored as 4464, or 5 hidden as 1).
+bool ListShowsStoredPositions(const PositionList& list, const GameFileSlots& fileSlots);
 
 struct SetOutcome {
   bool Ran = false;           // a property was named; the records may have changed

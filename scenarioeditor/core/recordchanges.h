@@ -34,6 +34,9 @@ class ReloadMark {
     changes.Note();
     if (current) Reloaded(changes);
   }
+  // The window's own store wrote something other than what it shows (300
+  // stored as 44): its next activation reloads.
+  void Invalidate() { Seen.reset(); }
 
  private:
   std::optional<uint64_t> Seen;

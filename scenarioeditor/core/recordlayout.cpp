@@ -31,6 +31,11 @@ auto RecordSpan(Slots& fileSlots, int slot, int64_t offset, int64_t size) {
   return bytes.subspan(size_t(offset), size_t(size));
 }
 
+// A write reaches a record only in a slot that holds the record's own section.
+std::span<uint8_t> IfOwnSection(const GameFileSlots& fileSlots, int slot, std::span<uint8_t> record) {
+  return SlotHoldsOwnSection(fileSlots, slot) ? record : std::span<uint8_t>();
+}
+
 int64_t UnitIndex(int side, int unit) { return int64_t(side) * UnitsPerSide + unit; }
 
 // Out-of-range pairs map to an offset no slot can hold.
@@ -50,33 +55,39 @@ std::span<const uint8_t> RecordInSlot(const GameFileSlots& fileSlots, int slot, 
   return RecordSpan(fileSlots, slot, offset, size);
 }
 
+bool SlotHoldsOwnSection(const GameFileSlots& fileSlots, int slot) {
+  return slot > 0 && slot < SlotCount && fileSlots.SlotId[size_t(slot)] == slot;
+}
+
 bool IsUnitSlot(int side, int unit) { return side >= 0 && side < SideCount && unit >= 0 && unit < UnitsPerSide; }
 
 std::span<uint8_t> UnitRecordAt(GameFileSlots& fileSlots, int side, int unit) {
-  return RecordSpan(fileSlots, UnitSlot, RecordOffset(side, unit, UnitRecordSize), UnitRecordSize);
+  return IfOwnSection(fileSlots, UnitSlot, RecordSpan(fileSlots, UnitSlot, RecordOffset(side, unit, UnitRecordSize), UnitRecordSize));
 }
 std::span<const uint8_t> UnitRecordAt(const GameFileSlots& fileSlots, int side, int unit) {
   return RecordSpan(fileSlots, UnitSlot, RecordOffset(side, unit, UnitRecordSize), UnitRecordSize);
 }
 std::span<uint8_t> LeaderRecordAt(GameFileSlots& fileSlots, int side, int unit) {
-  return RecordSpan(fileSlots, LeaderSlot, RecordOffset(side, unit, LeaderRecordSize), LeaderRecordSize);
+  return IfOwnSection(fileSlots, LeaderSlot, RecordSpan(fileSlots, LeaderSlot, RecordOffset(side, unit, LeaderRecordSize), LeaderRecordSize));
 }
 std::span<const uint8_t> LeaderRecordAt(const GameFileSlots& fileSlots, int side, int unit) {
   return RecordSpan(fileSlots, LeaderSlot, RecordOffset(side, unit, LeaderRecordSize), LeaderRecordSize);
 }
 std::span<uint8_t> PositionRecordAt(GameFileSlots& fileSlots, int side, int unit) {
-  return RecordSpan(fileSlots, PositionSlot, RecordOffset(side, unit, PositionRecordSize), PositionRecordSize);
+  return IfOwnSection(fileSlots, PositionSlot, RecordSpan(fileSlots, PositionSlot, RecordOffset(side, unit, PositionRecordSize), PositionRecordSize));
 }
 std::span<const uint8_t> PositionRecordAt(const GameFileSlots& fileSlots, int side, int unit) {
   return RecordSpan(fileSlots, PositionSlot, RecordOffset(side, unit, PositionRecordSize), PositionRecordSize);
 }
 std::span<uint8_t> GameDataRecordAt(GameFileSlots& fileSlots) {
-  return RecordSpan(fileSlots, GameDataSlot, 0, GameDataRecordSize);
+  return IfOwnSection(fileSlots, GameDataSlot, RecordSpan(fileSlots, GameDataSlot, 0, GameDataRecordSize));
 }
 std::span<const uint8_t> GameDataRecordAt(const GameFileSlots& fileSlots) {
   return RecordSpan(fileSlots, GameDataSlot, 0, GameDataRecordSize);
 }
-std::span<uint8_t> PrestigeAt(GameFileSlots& fileSlots) { return RecordSpan(fileSlots, PrestigeSlot, 0, PrestigeSize); }
+std::span<uint8_t> PrestigeAt(GameFileSlots& fileSlots) {
+  return IfOwnSection(fileSlots, PrestigeSlot, RecordSpan(fileSlots, PrestigeSlot, 0, PrestigeSize));
+}
 std::span<const uint8_t> PrestigeAt(const GameFileSlots& fileSlots) {
   return RecordSpan(fileSlots, PrestigeSlot, 0, PrestigeSize);
 }

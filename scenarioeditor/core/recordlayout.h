@@ -146,7 +146,15 @@ std::span<const uint8_t> RecordInSlot(const GameFileSlots& fileSlots, int slot, 
 
 bool IsUnitSlot(int side, int unit);  // side 0..1, unit 0..399
 
-// side 0/1, unit 0..399 (leaders and positions by the same pair).
+// True while slot (1..99) holds the section of its own number (SlotId[k] = k).
+// In a map-only file slot 1 holds section 2: writing "units" there would
+// change the map.
+bool SlotHoldsOwnSection(const GameFileSlots& fileSlots, int slot);
+
+// side 0/1, unit 0..399 (leaders and positions by the same pair). The const
+// accessors read whatever the slot holds, as the grid shows it. The mutable
+// ones are the way every write reaches a record: they give an empty span
+// ("absent", so the write is dropped) unless the slot holds its own section.
 std::span<uint8_t> UnitRecordAt(GameFileSlots& fileSlots, int side, int unit);
 std::span<const uint8_t> UnitRecordAt(const GameFileSlots& fileSlots, int side, int unit);
 std::span<uint8_t> LeaderRecordAt(GameFileSlots& fileSlots, int side, int unit);

@@ -117,26 +117,31 @@ bool UnitDataNeedsReload(const EditorSession& session) {
   return otherUnit || state.Mark.Stale(session.Document.Changes);
 }
 
-bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
-  if (!UnitRowSelected(session)) return false;
-  UnitGridState& grid = session.Grid;
+bool TakeChangedRowTexts(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
   UnitDataState& state = session.UnitData;
-  const int side = grid.FilledSide, unitNumber = grid.SelectedRow - 1;
-  state.UnitDataSide = side;
-  state.LoadedUnit = unitNumber;
-  const auto unit = UnitRecordAt(std::as_const(session.Document.Slots), side, unitNumber);
-  const auto leader = LeaderRecordAt(std::as_const(session.Document.Slots), side, unitNumber);
+  if (state.LoadedUnit == NoUnit || row == state.RowTexts) return false;
+  values.Name = row.Name;
+  values.Label = row.Label;
+  values.Leader = row.Leader;
+  state.RowTexts = row;
+  return true;
+}
 
+namespace {
+
+// The unit's and its leader's fields into values, and its weapons into
+// weapons; the grid's texts and the Sk-Tp slope cells stay as they are.
+void ReadUnitRecords(const EditorSession& session, int side, int unitNumber, UnitDataValues& values,
+                     std::array<int16_t, WeaponSlots>& weapons) {
+  const auto unit = UnitRecordAt(session.Document.Slots, side, unitNumber);
+  const auto leader = LeaderRecordAt(session.Document.Slots, side, unitNumber);
   for (int slot = 0; slot < WeaponSlots; ++slot) {
-    grid.CurrentWeapons[size_t(slot)] = int16_t(FieldByteOrZero(unit, Unit::Weapons + slot));
-    values.WeaponCells[size_t(slot)] = WeaponCellText(session.WeaponNames, side, slot, grid.CurrentWeapons[size_t(slot)]);
+    weapons[size_t(slot)] = int16_t(FieldByteOrZero(unit, Unit::Weapons + slot));
+    values.WeaponCells[size_t(slot)] = WeaponCellText(session.WeaponNames, side, slot, weapons[size_t(slot)]);
     for (int kind = 0; kind < AmmunitionKinds; ++kind)
       values.Ammunition[size_t(slot)][size_t(kind)] =
           Number(FieldByteOrZero(unit, Unit::Ammunition + AmmunitionKinds * slot + kind));
   }
-  values.Name = row.Name;
-  values.Label = row.Label;
-  values.Leader = row.Leader;
   for (const ArmourCell& cell : ShownArmour)
     values.Armour[size_t(cell.Row)][size_t(cell.Column)] = Number(FieldByteOrZero(unit, cell.Byte));
   for (int e = 0; e < UnitEditCount; ++e) {
@@ -145,6 +150,31 @@ bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataVal
   }
   const int rank = FieldByteOrZero(leader, RecordLayout::Leader::Rank);
   values.RankIndex = rank >= 1 && rank <= RankCount ? rank - 1 : NoRank;
+}
+
+// The loaded unit's records read as the window shows them.
+bool ShowsLoadedUnit(const EditorSession& session, const UnitDataValues& shown) {
+  const UnitDataState& state = session.UnitData;
+  UnitDataValues stored = shown;
+  std::array<int16_t, WeaponSlots> weapons{};
+  ReadUnitRecords(session, state.UnitDataSide, state.LoadedUnit, stored, weapons);
+  return stored == shown && weapons == session.Grid.CurrentWeapons;
+}
+
+}  // namespace
+
+bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
+  if (!UnitRowSelected(session)) return false;
+  UnitGridState& grid = session.Grid;
+  UnitDataState& state = session.UnitData;
+  const int side = grid.FilledSide, unitNumber = grid.SelectedRow - 1;
+  state.UnitDataSide = side;
+  state.LoadedUnit = unitNumber;
+  ReadUnitRecords(session, side, unitNumber, values, grid.CurrentWeapons);
+  values.Name = row.Name;
+  values.Label = row.Label;
+  values.Leader = row.Leader;
+  state.RowTexts = row;
   state.Mark.Reloaded(session.Document.Changes);
   return true;
 }
@@ -181,8 +211,8 @@ void RetainUnitData(EditorSession& session, const UnitDataValues& values) {
   const auto unit = UnitRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   const auto leader = LeaderRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   if (FieldByteOrZero(unit, Unit::Name) == 0) return;  // no unit in the slot (or none at all)
-  const CountedStore store(session.Document.Slots, session.Document.Changes, &state.Mark);
-  WriteUnitData(session, values, unit, leader);
+  StoreBesideGrid(session, &state.Mark, [&] { WriteUnitData(session, values, unit, leader); });
+  if (!ShowsLoadedUnit(session, values)) state.Mark.Invalidate();
 }
 
 UnitCopy CopyUnitData(const EditorSession& session, const UnitDataValues& values) {

@@ -114,6 +114,8 @@ struct UnitDataValues {
   std::array<QString, UnitEditCount> Edits = AllZero();
   int RankIndex = NoRank;  // RankCB's item, NoRank for none
 
+  bool operator==(const UnitDataValues&) const = default;
+
   QString& Edit(UnitEdit edit) { return Edits[size_t(edit)]; }
   const QString& Edit(UnitEdit edit) const { return Edits[size_t(edit)]; }
 
@@ -139,6 +141,12 @@ struct UnitCopy {
   int16_t SourceSide = 0;  // whose weapon names Paste shows
 };
 
+// Texts of the main grid's selected row that the window shows.
+struct UnitRowTexts {
+  QString Label, Name, Leader;
+  bool operator==(const UnitRowTexts&) const = default;
+};
+
 // The window's state beside its controls; lives in the session for the run.
 struct UnitDataState {
   int UnitDataSide = 0;       // side of the unit last loaded
@@ -146,11 +154,7 @@ struct UnitDataState {
   int WeaponSlot = 0;         // the slot 0..3 whose weapon the weapon list sets
   std::optional<UnitCopy> CopiedUnit;  // the last Copy that completed; kept across loads
   ReloadMark Mark;
-};
-
-// Texts of the main grid's selected row that the window shows.
-struct UnitRowTexts {
-  QString Label, Name, Leader;
+  UnitRowTexts RowTexts;  // the grid's texts of the unit as the window last took them
 };
 
 // A unit row is selected (and the grid filled): the window has a unit to show.
@@ -159,6 +163,11 @@ bool UnitRowSelected(const EditorSession& session);
 // row is selected, and it names another unit than the one loaded, or the
 // session changed since the last reload.
 bool UnitDataNeedsReload(const EditorSession& session);
+
+// The grid's texts of the shown unit changed since the window took them (an
+// edit of the grid): they go into values and are remembered. The values of
+// the window's other controls stay. False when nothing changed.
+bool TakeChangedRowTexts(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values);
 
 // Reads the selected unit and its leader into values (the Sk-Tp slope cells
 // are left as they are), takes CurrentWeapons from the unit's bytes 219..222
@@ -171,7 +180,9 @@ bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataVal
 // other fields, then the changed mark (byte 166). Nothing before the first
 // reload, nor into a unit whose name begins with a zero byte. Throws
 // ConversionError at the first value that is no integer; what was written
-// before stays written. Writes to an absent leader are dropped.
+// before stays written. Writes to an absent leader are dropped. When the
+// records then read otherwise than values (Kills 70000 stored as 4464), the
+// window's next activation reloads.
 void RetainUnitData(EditorSession& session, const UnitDataValues& values);
 
 // The values as a copy; throws ConversionError at the first value that is no

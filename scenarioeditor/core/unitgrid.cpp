@@ -65,6 +65,38 @@ void FillRow(const GameFileSlots& fileSlots, UnitGridState& grid, int side, int 
     cells.SetCell(c.Column, row, QString::number(FieldByteOrZero(leader, c.Field)));
 }
 
+void FillCells(const GameFileSlots& fileSlots, UnitGridState& grid, int side) {
+  for (int t = 0; t < SideCount; ++t) {
+    const uint8_t code = FieldByteOrZero(UnitRecordAt(fileSlots, t, 0), Unit::Country);
+    grid.SideName[size_t(t)] = NationName(code);
+    grid.OobNumber[size_t(t)] = code;
+  }
+  const int count = HighestUnitInUse(fileSlots, side) + 1;
+  grid.UnitCount[size_t(side)] = count;
+  grid.Cells.SetRowCount(count + 1);
+  FormationLabeler labels;
+  for (int k = 0; k < count; ++k) FillRow(fileSlots, grid, side, k, labels);
+  grid.FilledSide = side;
+  grid.SelectedRow = std::clamp(grid.SelectedRow, 0, count);
+}
+
+// A cell holds an edit unless it still shows what the records gave it.
+bool Edited(const UnitGridState& grid, int col, int row) {
+  return !grid.Filled.Contains(col, row) || grid.Cells.Cell(col, row) != grid.Filled.Cell(col, row);
+}
+
+void StoreByteCell(const UnitGridState& grid, const ByteColumn& c, int row, std::span<uint8_t> record) {
+  if (Edited(grid, c.Column, row)) SetFieldByte(record, c.Field, LowByte(IntFromText(grid.Cells.Cell(c.Column, row))));
+}
+
+// The typed name, cut to nameBytes, and a zero byte after it.
+void StoreNameCell(const UnitGridState& grid, int col, int row, std::span<uint8_t> record, int32_t field,
+                   int32_t nameBytes) {
+  if (!Edited(grid, col, row)) return;
+  const std::string name = ToCp1252(grid.Cells.Cell(col, row)).substr(0, size_t(nameBytes));
+  SetFieldText(record, field, nameBytes + 1, name);
+}
+
 }  // namespace
 
 QString NationName(int code) {
@@ -87,8 +119,7 @@ QString FormationLabeler::Next(uint8_t formation, uint8_t number) {
   return QString::fromLatin1(label);
 }
 
-void SetUpUnitGrid(UnitGridState& grid, RandomSource& random) {
-  Randomize(random);
+void SetUpUnitGrid(UnitGridState& grid) {
   grid.SideName = {};
   if (grid.Cells.RowCount() < 1) grid.Cells.SetRowCount(1);
   for (int column = 0; column < GridColumnCount; ++column)
@@ -97,18 +128,28 @@ void SetUpUnitGrid(UnitGridState& grid, RandomSource& random) {
 
 void FillUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid, int side) {
   if (side < 0 || side >= SideCount) return;
-  for (int t = 0; t < SideCount; ++t) {
-    const uint8_t code = FieldByteOrZero(UnitRecordAt(fileSlots, t, 0), Unit::Country);
-    grid.SideName[size_t(t)] = NationName(code);
-    grid.OobNumber[size_t(t)] = code;
+  FillCells(fileSlots, grid, side);
+  grid.Filled = grid.Cells;
+}
+
+void RefreshUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid) {
+  const int side = grid.FilledSide;
+  if (side == NoSide) return;
+  UnitGridState fresh = grid;
+  FillUnitGrid(fileSlots, fresh, side);
+  const bool sameRows = fresh.Cells.RowCount() == grid.Cells.RowCount() &&
+                        fresh.Filled.RowCount() == grid.Filled.RowCount();
+  if (!sameRows) {
+    FillUnitGrid(fileSlots, grid, side);
+    return;
   }
-  const int count = HighestUnitInUse(fileSlots, side) + 1;
-  grid.UnitCount[size_t(side)] = count;
-  grid.Cells.SetRowCount(count + 1);
-  FormationLabeler labels;
-  for (int k = 0; k < count; ++k) FillRow(fileSlots, grid, side, k, labels);
-  grid.FilledSide = side;
-  grid.SelectedRow = std::clamp(grid.SelectedRow, 0, count);
+  for (int row = 1; row < grid.Cells.RowCount(); ++row)
+    for (int col = 0; col < GridColumnCount; ++col)
+      if (fresh.Filled.Cell(col, row) != grid.Filled.Cell(col, row))
+        grid.Cells.SetCell(col, row, fresh.Filled.Cell(col, row));
+  grid.Filled = std::move(fresh.Filled);
+  grid.SideName = fresh.SideName;
+  grid.OobNumber = fresh.OobNumber;
 }
 
 void StoreUnitGrid(GameFileSlots& fileSlots, const UnitGridState& grid) {
@@ -117,14 +158,19 @@ void StoreUnitGrid(GameFileSlots& fileSlots, const UnitGridState& grid) {
   const CellTable& cells = grid.Cells;
   for (int row = 1; row < cells.RowCount(); ++row) {
     auto leader = LeaderRecordAt(fileSlots, side, row - 1);
-    SetFieldText(leader, Leader::Name, LeaderNameBytes, ToCp1252(cells.Cell(LeaderNameColumn, row)));
-    for (const ByteColumn& c : LeaderByteColumns) SetFieldByte(leader, c.Field, LowByte(IntFromText(cells.Cell(c.Column, row))));
+    StoreNameCell(grid, LeaderNameColumn, row, leader, Leader::Name, LeaderNameBytes);
+    for (const ByteColumn& c : LeaderByteColumns) StoreByteCell(grid, c, row, leader);
   }
   for (int row = 1; row < cells.RowCount(); ++row) {
     auto unit = UnitRecordAt(fileSlots, side, row - 1);
-    for (const ByteColumn& c : UnitByteColumns) SetFieldByte(unit, c.Field, LowByte(IntFromText(cells.Cell(c.Column, row))));
-    SetFieldText(unit, Unit::Name, StoredUnitNameBytes, ToCp1252(cells.Cell(UnitNameColumn, row)));
+    for (const ByteColumn& c : UnitByteColumns) StoreByteCell(grid, c, row, unit);
+    StoreNameCell(grid, UnitNameColumn, row, unit, Unit::Name, StoredUnitNameBytes);
   }
+}
+
+void StoreAndRefreshUnitGrid(GameFileSlots& fileSlots, UnitGridState& grid) {
+  StoreUnitGrid(fileSlots, grid);
+  RefreshUnitGrid(fileSlots, grid);
 }
 
 char LeaderClassOf(int32_t infantry, int32_t artillery, int32_t armour) {

@@ -40,7 +40,9 @@ inline constexpr int GridColumnWidth(int column) {
 }
 
 inline constexpr std::string_view EmptySlotName = "<Empty>";
-inline constexpr int32_t StoredUnitNameBytes = 15;  // byte 15 of the name field is left as it was
+// A name the user typed is stored as at most this many bytes and a zero byte
+// after them, so that no byte of the longer name stored before shows through.
+inline constexpr int32_t StoredUnitNameBytes = 15;
 inline constexpr int32_t LeaderNameBytes = 14;
 inline constexpr int NoSide = -1;
 
@@ -61,6 +63,11 @@ QString NationName(int code);
 // The state behind the grid; lives beside the document for the whole run.
 struct UnitGridState {
   CellTable Cells{GridColumnCount, 1};  // row 0 the headings, row r unit r - 1 of FilledSide
+  // The cells as the records gave them at the last fill or refresh. A cell
+  // whose text still equals its entry here holds no edit, and no store
+  // writes it: an untouched name keeps all its bytes, and a byte another
+  // window changed is not written back from an old text.
+  CellTable Filled{GridColumnCount, 1};
   std::array<int32_t, SideCount> UnitCount{};  // rows below the headings at the last fill of each side
   int32_t SelectedRow = 0;                     // row of the cell last selected; 0 = the heading row
   // The weapons of the unit the unit data window shows: each of its reloads
@@ -95,21 +102,37 @@ class FormationLabeler {
   }
 };
 
-// Prepares the grid for a load: seeds the random source from the clock,
-// empties the side names and writes the headings into row 0.
-void SetUpUnitGrid(UnitGridState& grid, RandomSource& random);
+// Prepares the grid for a load that read a file: empties the side names and
+// writes the headings into row 0. (The load seeds the random source itself.)
+void SetUpUnitGrid(UnitGridState& grid);
 
 // Fills the cells with the units of side (0 or 1; other values do nothing),
 // recomputes both side names and OobNumber, UnitCount[side], the row count,
-// clamps SelectedRow into the new rows and bumps Changes. Absent records
-// read as zeros.
+// and clamps SelectedRow into the new rows. Absent records read as zeros.
+// Every cell then holds no edit.
 void FillUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid, int side);
 
-// Writes the rows back into the unit and leader records of FilledSide:
-// first every leader (name, rally, skills), then every unit (experience,
-// morale, name). Values are cut to 8 bits. Throws ConversionError at the
-// first cell that holds no integer; what was written before stays written.
+// The grid shows the records of FilledSide again after a store changed them:
+// each cell whose record text changed since the last fill takes the new
+// text, and a cell whose record did not change keeps what it shows (a label
+// typed into column 0 or 1, which no store writes). When the side's row count
+// changed, the grid is filled anew. Side names and OobNumber follow the
+// records; LeaderClass stays as of the last load or side switch.
+void RefreshUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid);
+
+// Writes the edited cells back into the unit and leader records of
+// FilledSide: first every leader (name, rally, skills), then every unit
+// (experience, morale, name). A cell that holds no edit is not written.
+// Values are cut to 8 bits; a name is cut to its stored length and ends with
+// a zero byte. Throws ConversionError at the first edited cell that holds no
+// integer; what was written before stays written. Writes into a slot that
+// does not hold units or leaders are dropped.
 void StoreUnitGrid(GameFileSlots& fileSlots, const UnitGridState& grid);
+
+// The grid's edits into the records, then the grid refreshed from them: after
+// this the grid holds no edit, and shows what a store made of each (300 as
+// 44, a long name cut). Throws like StoreUnitGrid, before the refresh.
+void StoreAndRefreshUnitGrid(GameFileSlots& fileSlots, UnitGridState& grid);
 
 // LeaderClass for the rows of FilledSide: 'I' or 'A' for a strict maximum of
 // infantry or artillery skill, else 'T'. Throws ConversionError like the store.
@@ -123,8 +146,8 @@ char LeaderClassOf(int32_t infantry, int32_t artillery, int32_t armour);
 // it shows must not drop a weapon picked but not yet retained.
 void SelectGridRow(const GameFileSlots& fileSlots, UnitGridState& grid, int row);
 
-// The side selector changed to newSide: the rows go into the side they were
-// filled for, then the grid is filled for newSide and its leaders classified.
+// The side selector changed to newSide: the edited rows go into the side they
+// were filled for, then the grid is filled for newSide and its leaders classified.
 // A failed store (ConversionError) stops before the refill, and the rows keep
 // belonging to FilledSide.
 void SwitchSide(GameFileSlots& fileSlots, UnitGridState& grid, int newSide);

@@ -254,14 +254,17 @@ void TAmmoForm::ShowValues(const scen::UnitDataValues& values) {
   RankCB->setCurrentIndex(values.RankIndex);
 }
 
-void TAmmoForm::Reload() {
-  if (!scen::UnitRowSelected(Session)) return;  // the controls keep what they show
+scen::UnitRowTexts TAmmoForm::SelectedRowTexts() const {
   const int row = Session.Grid.SelectedRow;
   const forms::StringGrid& grid = *Form1.InfoStringGrid;
-  const scen::UnitRowTexts texts{grid.Cell(scen::UnitLabelColumn, row), grid.Cell(scen::UnitNameColumn, row),
-                                 grid.Cell(scen::LeaderNameColumn, row)};
+  return {grid.Cell(scen::UnitLabelColumn, row), grid.Cell(scen::UnitNameColumn, row),
+          grid.Cell(scen::LeaderNameColumn, row)};
+}
+
+void TAmmoForm::Reload() {
+  if (!scen::UnitRowSelected(Session)) return;  // the controls keep what they show
   scen::UnitDataValues values = ReadValues();
-  scen::ReloadUnitData(Session, texts, values);
+  scen::ReloadUnitData(Session, SelectedRowTexts(), values);
   ShowValues(values);
   // The next click in the name column is a change of cell.
   WeaponsGrid->SetCol(1);
@@ -283,10 +286,19 @@ void TAmmoForm::FormShow() {
 }
 
 void TAmmoForm::FormActivate() {
-  if (scen::UnitDataNeedsReload(Session)) Reload();
+  if (scen::UnitDataNeedsReload(Session)) return Reload();
+  // A name or label typed into the main grid shows here; what was typed
+  // into this window stays.
+  if (!scen::UnitRowSelected(Session)) return;
+  scen::UnitDataValues values = ReadValues();
+  if (scen::TakeChangedRowTexts(Session, SelectedRowTexts(), values)) ShowValues(values);
 }
 
-void TAmmoForm::RetainBtnClick() { scen::RetainUnitData(Session, ReadValues()); }
+void TAmmoForm::RetainBtnClick() {
+  // Values shown from before another window's store are not stored over it.
+  if (scen::UnitDataNeedsReload(Session)) return Reload();
+  scen::RetainUnitData(Session, ReadValues());
+}
 
 scen::DetailTableTexts TAmmoForm::DetailTexts() const {
   scen::DetailTableTexts t;

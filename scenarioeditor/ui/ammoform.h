@@ -73,6 +73,8 @@ class TAmmoForm : public QWidget, public forms::FormBase {
   void BuildEdits();
   void BuildLeaderLine();
   QLineEdit* AddEdit(scen::UnitEdit edit, int left, int top);
+  // The main grid's texts of the selected row (an open cell editor's included).
+  scen::UnitRowTexts SelectedRowTexts() const;
 
   scen::EditorSession& Session;
   TForm1& Form1;

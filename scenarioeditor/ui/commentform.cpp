@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "qttext/cp1252text.h"
@@ -45,9 +46,17 @@ void TCommentForm::ShowLoadedComment(const std::string& bytes) {
   ShownCommentReads = Doc.CommentReads;
 }
 
+std::string TCommentForm::CommentBytes() const {
+  return Doc.CommentReads != ShownCommentReads ? Doc.CommentText : MemoBytes();
+}
+
 std::string TCommentForm::MemoBytes() const {
-  QString text = CommentMemo->toPlainText();
-  text.replace(u'\n', QStringLiteral("\r\n"));
+  // The raw text keeps no-break spaces (the plain text turns them into
+  // spaces) and separates lines with the paragraph separator.
+  QString text = CommentMemo->document()->toRawText();
+  if (text == ShownRawText) return ShownBytes;
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   return ToCp1252(text);
 }
 
@@ -55,6 +64,8 @@ void TCommentForm::SetMemoBytes(const std::string& bytes) {
   QString text = FromCp1252(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   CommentMemo->setPlainText(text);
+  ShownBytes = bytes;
+  ShownRawText = CommentMemo->document()->toRawText();
 }
 
 }  // namespace qrl::scenui

@@ -28,8 +28,8 @@ constexpr int ButtonLeft = 274, ButtonWidth = 96, ButtonHeight = 28, ButtonStep 
 
 }  // namespace
 
-TDumpForm::TDumpForm(scen::ScenarioDocument& doc, TForm1& form1)
-    : QWidget(nullptr), FormBase(this), Doc(doc), Form1(form1) {
+TDumpForm::TDumpForm(scen::EditorSession& session)
+    : QWidget(nullptr), FormBase(this), Session(session), Doc(session.Document) {
   forms::NameControl(this, "DumpForm", Caption);
   setWindowTitle(Caption);
   resize(WindowWidth, WindowHeight);
@@ -115,22 +115,26 @@ void TDumpForm::StatsBtnClick() {
   SaveWithDialog(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-void TDumpForm::AfterLoad(const std::optional<scen::BoxMessage>& box) {
-  if (box) return ShowBox(*box);
-  Form1.FillUnitGrid();
+template <class Load>
+void TDumpForm::LoadOverImage(Load load) {
+  std::optional<scen::BoxMessage> box;
+  scen::StoreBesideGrid(Session, nullptr, [&] { box = load(); });
+  if (box) ShowBox(*box);
 }
 
 void TDumpForm::LoadBtnClick() {
   OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadAllTitle));
   if (!OpenDialog1.Execute()) return;
-  AfterLoad(scen::LoadAllDump(Doc, PathBytes(OpenDialog1.FileName())));
+  const std::string path = PathBytes(OpenDialog1.FileName());
+  LoadOverImage([&] { return scen::LoadAllDump(Doc, path); });
 }
 
 void TDumpForm::LoadSectionBtnClick() {
   const int slot = Selected.SelectedSlot();
   OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadSectionTitle));
   if (!OpenDialog1.Execute()) return;
-  AfterLoad(scen::LoadSectionDump(Doc, slot, PathBytes(OpenDialog1.FileName())));
+  const std::string path = PathBytes(OpenDialog1.FileName());
+  LoadOverImage([&] { return scen::LoadSectionDump(Doc, slot, path); });
 }
 
 }  // namespace qrl::scenui

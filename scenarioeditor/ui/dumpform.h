@@ -8,7 +8,7 @@
 #include "forms/filedialogs.h"
 #include "forms/formbase.h"
 #include "forms/stringgrid.h"
-#include "scenarioeditor/core/scenariodocument.h"
+#include "scenarioeditor/core/editorsession.h"
 #include "scenarioeditor/core/sectiondump.h"
 
 class QLabel;
@@ -16,12 +16,10 @@ class QPushButton;
 
 namespace qrl::scenui {
 
-class TForm1;
-
 class TDumpForm : public QWidget, public forms::FormBase {
  public:
-  // doc and form1 outlive the window; the dialogs start in doc's ProgramDir.
-  TDumpForm(scen::ScenarioDocument& doc, TForm1& form1);
+  // session outlives the window; the dialogs start in its ProgramDir.
+  explicit TDumpForm(scen::EditorSession& session);
 
   void FormCreate();
   void FormActivate() override;
@@ -47,12 +45,13 @@ class TDumpForm : public QWidget, public forms::FormBase {
  private:
   // Runs the save dialog and writes the bytes to the chosen file.
   void SaveWithDialog(std::span<const uint8_t> bytes);
-  // The load's box, or on success the main window's grid refilled.
-  void AfterLoad(const std::optional<scen::BoxMessage>& box);
+  // Runs a dump load as a store beside the unit grid, then shows its box.
+  template <class Load>
+  void LoadOverImage(Load load);
   void ShowBox(const scen::BoxMessage& box);
 
+  scen::EditorSession& Session;
   scen::ScenarioDocument& Doc;
-  TForm1& Form1;
   scen::DumpSelection Selected;
 };
 

@@ -66,7 +66,8 @@ QFont GridFont(HexMode mode) {
 
 }  // namespace
 
-THexForm::THexForm(scen::ScenarioDocument& doc) : QWidget(nullptr), FormBase(this), Doc(doc) {
+THexForm::THexForm(scen::EditorSession& session)
+    : QWidget(nullptr), FormBase(this), Session(session), Doc(session.Document) {
   forms::NameControl(this, "HexForm", Caption);
   setWindowTitle(Caption);
   resize(WindowWidth, WindowHeight);
@@ -198,15 +199,16 @@ void THexForm::PgDnBtnClick() {
 }
 
 void THexForm::RetainBtnClick() {
+  // Bytes shown from before another window's store are not stored over it.
+  if (Shown.Stale(Doc.Changes)) return RefreshHexGrid();
   const forms::GridRect selection = HexGrid->Selection();
   const QString text = HexGrid->Cell(selection.Left, selection.Top);
   // The cell keeps the text as typed; other windows showing the image reload
-  // when the byte changed.
+  // when the byte changed, and the unit grid shows it.
   scen::RetainOutcome outcome{};
-  {
-    const scen::CountedStore store(Doc.Slots, Doc.Changes, &Shown);
+  scen::StoreBesideGrid(Session, &Shown, [&] {
     outcome = scen::RetainHexCell(Doc.Slots, State, selection.Left, selection.Top, text);
-  }
+  });
   if (outcome == scen::RetainOutcome::NoLoadedByte)
     forms::ShowMessage(this, TableText(scen::HexTexts::NoLoadedByte), TableText(scen::HexTexts::NoLoadedByteCaption));
 }

@@ -13,7 +13,7 @@
 #include "forms/stringgrid.h"
 #include "scenarioeditor/core/hexview.h"
 #include "scenarioeditor/core/recordchanges.h"
-#include "scenarioeditor/core/scenariodocument.h"
+#include "scenarioeditor/core/editorsession.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -27,8 +27,8 @@ namespace qrl::scenui {
 
 class THexForm : public QWidget, public forms::FormBase {
  public:
-  // doc outlives the window.
-  explicit THexForm(scen::ScenarioDocument& doc);
+  // session outlives the window.
+  explicit THexForm(scen::EditorSession& session);
 
   void FormCreate();
   void FormShow() override;
@@ -63,6 +63,7 @@ class THexForm : public QWidget, public forms::FormBase {
   void BuildControls();
   void FillHexGrid();
 
+  scen::EditorSession& Session;
   scen::ScenarioDocument& Doc;
   scen::HexViewState State;
   scen::ReloadMark Shown;

@@ -170,7 +170,12 @@ TForm1::TForm1(scen::EditorSession& session, scen::DiceTable& dice, const QrlEdS
   BuildGridArea(central);
   BuildRollControls(central);
   BuildMenu();
+  Session.GridScreen = this;
   forms::RunHandler(this, [&] { FormCreate(startUp); });
+}
+
+TForm1::~TForm1() {
+  if (Session.GridScreen == this) Session.GridScreen = nullptr;
 }
 
 void TForm1::BuildGridArea(QWidget* central) {
@@ -286,7 +291,10 @@ void TForm1::BuildMenu() {
 
 void TForm1::PullGridCells() { ReadCells(*InfoStringGrid, Session.Grid.Cells); }
 
-void TForm1::PushGridCells() { ShowCells(Session.Grid.Cells, *InfoStringGrid); }
+void TForm1::PushGridCells() {
+  ShowCells(Session.Grid.Cells, *InfoStringGrid);
+  ShowSideNames();
+}
 
 template <class CoreCall>
 void TForm1::WithGridCells(CoreCall call) {
@@ -415,19 +423,23 @@ std::optional<std::string> TForm1::ChooseFileToLoad() {
 }
 
 void TForm1::LoadQRLSave1Click() {
-  SetSideIndex(FirstSide);
   ShowGrid();
   const std::optional<std::string> path = ChooseFileToLoad();
-  if (path && !Session.Document.OpenedFromCommandLine && Peers.AmmoForm) Peers.AmmoForm->close();
   const scen::LoadOutcome outcome = scen::ReadGameForLoad(Session, path);
-  if (path)
-    for (int col = 0; col < scen::GridColumnCount; ++col) InfoStringGrid->SetColWidth(col, scen::GridColumnWidth(col));
+  if (!outcome.Loaded) {
+    // Nothing was read: the grid keeps its side and its edits, and every
+    // other window what it shows and holds typed.
+    for (const scen::BoxMessage& box : outcome.Boxes) ShowBox(box);
+    return;
+  }
+  if (!Session.Document.OpenedFromCommandLine && Peers.AmmoForm) Peers.AmmoForm->close();
+  SetSideIndex(FirstSide);
+  for (int col = 0; col < scen::GridColumnCount; ++col) InfoStringGrid->SetColWidth(col, scen::GridColumnWidth(col));
   ShowLoadedFile();
   // The reading's boxes come while the grid still shows what it showed.
   for (const scen::BoxMessage& box : outcome.Boxes) ShowBox(box);
   const std::vector<scen::BoxMessage> weaponNameBoxes = scen::FillGridAfterLoad(Session);
   PushGridCells();
-  ShowSideNames();
   for (const scen::BoxMessage& box : weaponNameBoxes) ShowBox(box);
   // A protected file ends the program once its load has finished.
   if (outcome.Protected) close();
@@ -443,7 +455,6 @@ bool TForm1::PrepareSaveDialog(const char* title, const QString& fileName) {
 }
 
 void TForm1::SaveQRLSaveScn1Click() {
-  PullGridCells();
   if (auto refusal = scen::PrepareWholeFileSave(Session)) return ShowBox(*refusal);
   if (!PrepareSaveDialog(scen::FileDialogs::SaveScenarioTitle.data(), PathText(Session.Document.CurrentFile))) return;
   forms::TWaitCursor wait;
@@ -520,21 +531,12 @@ void TForm1::Help1Click() {
     forms::ShowMessage(this, QString(HelpNotOpenedFormat).arg(HelpFile), TableText(ErrorCaption));
 }
 
-void TForm1::FillUnitGrid() {
-  scen::FillUnitGrid(Session.Document.Slots, Session.Grid, SideIndex());
-  PushGridCells();
-  ShowSideNames();
-}
-
 void TForm1::SideRGClick() {
   const int side = SideIndex();
   Session.Document.Changes.Note();  // the rows are stored and refilled: record windows reload
   // The selector always names the side the rows on screen belong to: a store
   // that fails on a bad cell leaves the old side's rows, so it goes back too.
-  auto showFilledSide = [this] {
-    SetSideIndex(Session.Grid.FilledSide);
-    ShowSideNames();
-  };
+  auto showFilledSide = [this] { SetSideIndex(Session.Grid.FilledSide); };
   try {
     WithGridCells([&] { scen::SwitchSide(Session.Document.Slots, Session.Grid, side); });
   } catch (...) {

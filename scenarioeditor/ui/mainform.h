@@ -67,21 +67,23 @@ struct MainFormPeers {
   TCommentForm* CommentForm = nullptr;
 };
 
-class TForm1 : public QMainWindow, public forms::FormBase {
+class TForm1 : public QMainWindow, public forms::FormBase, public scen::UnitGridScreen {
  public:
   // Builds the controls, then runs FormCreate (folders, command-line load).
   // session and dice outlive the window.
   TForm1(scen::EditorSession& session, scen::DiceTable& dice, const QrlEdStartUp& startUp);
+  ~TForm1() override;
 
   void SetPeers(const MainFormPeers& peers) { Peers = peers; }
   // The help page Help opens.
   void SetHelpFile(const QString& path) { HelpFile = path; }
 
-  // The cell table of the session into the grid on screen, and back. Every
-  // handler pulls before a core call that reads cells and pushes after one
-  // that changes them; nothing else copies cells.
-  void PullGridCells();
-  void PushGridCells();
+  // The grid on screen into the session's cell table, and back (with the
+  // side names). Every handler pulls before a core call that reads cells and
+  // pushes after one that changes them; the stores of other windows do the
+  // same through the session.
+  void PullGridCells() override;
+  void PushGridCells() override;
 
   // The 35 roll edits' texts, and setting them (the Country Stats window's "Set").
   scen::RollEdits ReadRollEdits() const;
@@ -89,10 +91,6 @@ class TForm1 : public QMainWindow, public forms::FormBase {
 
   // The shown side: the side selector's item index.
   int SideIndex() const;
-
-  // The grid refilled from the records for the shown side, after another
-  // window changed the image (the dump loads).
-  void FillUnitGrid();
 
   void FormCreate(const QrlEdStartUp& startUp);
   void FormActivate() override;

@@ -55,7 +55,7 @@ void TForm1::SaveCommentFile1Click() {
   SaveDialog1.SetDefaultExt(TableText(Comment::DefaultExtension));
   SaveDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
   if (!SaveDialog1.Execute()) return;
-  const std::string text = Peers.CommentForm ? Peers.CommentForm->MemoBytes() : std::string();
+  const std::string text = Peers.CommentForm ? Peers.CommentForm->CommentBytes() : Session.Document.CommentText;
   const scen::EncodedComment comment = scen::EncodeCommentFile(text);
   if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), comment.Bytes))
     return ShowFileError(this, Comment::NotCreated);
@@ -80,13 +80,9 @@ void TForm1::LoadCSVUnitFile1Click() {
   auto file = ReadWholeFile(PathBytes(OpenDialog1.FileName()));
   if (!file) return ShowFileError(this, Csv::NotOpened);
   const int side = SideIndex();
-  scen::PasteCsvUnitFile(Session.Document.Slots, side, *file);
-  // The grid shows the pasted records; its unstored edits are dropped, so
-  // its next store writes what was pasted.
-  Session.Document.Changes.Note();
-  scen::FillUnitGrid(Session.Document.Slots, Session.Grid, side);
-  PushGridCells();
-  ShowSideNames();
+  // The grid's edits go in first and the paste over them, so the grid then
+  // shows the pasted records and keeps its edits of what the paste left.
+  scen::StoreBesideGrid(Session, nullptr, [&] { scen::PasteCsvUnitFile(Session.Document.Slots, side, *file); });
 }
 
 void TForm1::PrintInfoAs1Click() {

@@ -255,7 +255,14 @@ void TPositionForm::Warn(const scen::BoxMessage& box) {
 void TPositionForm::FormShow() { Reload(); }
 
 void TPositionForm::FormActivate() {
-  if (Shown.Stale(Session.Document.Changes) || Positions.Side != Form1.SideIndex()) Reload();
+  if (NeedsReload()) return Reload();
+  // Labels and names typed into the main grid show here; drops stay.
+  ReadCells(*PositionGrid, Positions.Cells);
+  if (scen::TakeMainGridTexts(Positions, Source().MainCells)) ShowList();
+}
+
+bool TPositionForm::NeedsReload() const {
+  return Shown.Stale(Session.Document.Changes) || Positions.Side != Form1.SideIndex();
 }
 
 void TPositionForm::Reload() {
@@ -335,11 +342,13 @@ void TPositionForm::ResetBtnClick() {
 }
 
 void TPositionForm::RetainBtnClick() {
+  // Rows shown from before another window's store are not stored over it.
+  if (NeedsReload()) return Reload();
   bool skipped = false;
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
+  scen::StoreBesideGrid(Session, &Shown, [&] {
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
-  }
+  });
+  if (!scen::ListShowsStoredPositions(Positions, Session.Document.Slots)) Shown.Invalidate();
   if (skipped) Warn(scen::PositionBoxes::NoPositionRecord);
 }
 
@@ -348,15 +357,15 @@ void TPositionForm::PropertyCBChange() {
 }
 
 void TPositionForm::SetBtnClick() {
+  if (NeedsReload()) return Reload();
   scen::SetOutcome outcome;
-  const scen::PositionSource source = Source();
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
+  scen::StoreBesideGrid(Session, &Shown, [&] {
+    const scen::PositionSource source = Source();
     WithListCells([&] {
       outcome = scen::SetSelectedProperty(Positions, Session.Document.Slots, source.MainCells, MinEdit->text(),
                                           MaxEdit->text(), source.PropertyOffset, Session.Random);
     });
-  }
+  });
   if (outcome.SkippedUnits) Warn(scen::PositionBoxes::NoUnitRecord);
 }
 

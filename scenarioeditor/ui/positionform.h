@@ -81,6 +81,8 @@ class TPositionForm : public QWidget, public forms::FormBase {
   void BuildMap();
   void BuildControls();
   scen::PositionSource Source();
+  // A load, a side switch or another window's store came since the last reload.
+  bool NeedsReload() const;
   // Runs a core call on the list's cells: what the screen shows first goes
   // into the list, and the list is shown again afterwards, also when the call
   // throws (rows it changed before stay changed).

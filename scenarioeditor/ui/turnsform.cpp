@@ -144,12 +144,12 @@ scen::GameDataTexts TTurnsForm::ReadControls() const {
 }
 
 void TTurnsForm::RetainButtonClick() {
+  // Values shown from before another window's store are not stored over it.
+  if (Shown.Stale(Session.Document.Changes)) return Reload();
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
-  {
-    const scen::CountedStore store(Session.Document.Slots, Session.Document.Changes, &Shown);
-    someAbsent = scen::RetainGameData(Session.Document.Slots, texts);
-  }
+  scen::StoreBesideGrid(Session, &Shown, [&] { someAbsent = scen::RetainGameData(Session.Document.Slots, texts); });
+  if (!scen::SameValues(scen::ReadGameData(Session.Document.Slots), texts)) Shown.Invalidate();
   if (someAbsent)
     forms::ShowMessage(this, QString::fromStdString(scen::GameDataNotStored.Text),
                        QString::fromStdString(scen::GameDataNotStored.Caption));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -119,6 +120,38 @@ TEST(ActivationTest, RealWindowActivationFollowsTheRule) {
   box.hide();
   ASSERT_TRUE(activate(main));
   EXPECT_EQ(main.Activations, mainBefore + 1);
+}
+
+// A click into a window that is not the active one: its activation refresh
+// runs before the press reaches the button, so the button's handler sees the
+// refreshed window. A window that is active already is not refreshed again,
+// and neither is one a press merely reaches through a box it opened.
+TEST(ActivationTest, APressOnAnInactiveWindowActivatesItBeforeTheControlSeesIt) {
+  ActivationTracker tracker;
+  CountingForm first(tracker), second(tracker);
+  auto* button = new QPushButton("Retain", &second);
+  std::vector<int> activationsSeenByClicks;
+  QObject::connect(button, &QPushButton::clicked, [&] { activationsSeenByClicks.push_back(second.Activations); });
+  first.show();
+  second.show();
+  ActivateOnly(second, nullptr);
+  ActivateOnly(first, &second);
+  ASSERT_EQ(second.Activations, 1);
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(activationsSeenByClicks, std::vector<int>({2, 2}));
+  Send(second, QEvent::WindowActivate);  // the window system's report, late
+  EXPECT_EQ(second.Activations, 2);
+
+  ActivateOnly(first, &second);
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(second.Activations, 3);
+  EXPECT_EQ(activationsSeenByClicks, std::vector<int>({2, 2, 3}));
+
+  second.hide();  // a hidden window takes no activation from a press
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(second.Activations, 3);
 }
 
 class ModalForm : public QDialog, public FormBase {

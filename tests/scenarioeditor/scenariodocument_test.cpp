@@ -348,15 +348,22 @@ TEST_F(ScenarioDocumentTest, LoadCommandFillsTheFirstSideAndClassifiesItsLeaders
   EXPECT_EQ(Session.Grid.SelectedRow, 1);
   EXPECT_LT(Session.Random.RandomState, MillisecondsPerDay);  // seeded from the clock
 
-  // Cancelling the open-file window keeps the document and shows the first side again.
+  // A load that reads nothing changes nothing: the grid keeps its side and
+  // its edits, and the record windows have nothing to reload.
   SwitchSide(Doc.Slots, Session.Grid, 1);
+  Session.Grid.Cells.SetCell(ExpColumn, 1, "99");
   Doc.NewFileLoaded = false;
-  LoadOutcome cancelled = LoadGame(Session, std::nullopt);
-  EXPECT_FALSE(cancelled.Loaded);
-  EXPECT_TRUE(cancelled.Boxes.empty());
-  EXPECT_EQ(Session.Grid.FilledSide, 0);
-  EXPECT_EQ(Session.Grid.Cells.Cell(2, 1), "Panzer 1");
-  EXPECT_TRUE(Doc.NewFileLoaded);
+  const uint64_t changes = Doc.Changes.Count();
+  for (const std::optional<std::string>& path :
+       {std::optional<std::string>(), std::optional(Folder + "missing.dat"), std::optional(Put("text.dat", Bytes{'h', 'i'}))}) {
+    const LoadOutcome nothingRead = LoadGame(Session, path);
+    EXPECT_FALSE(nothingRead.Loaded);
+    EXPECT_EQ(Session.Grid.FilledSide, 1);
+    EXPECT_EQ(Session.Grid.Cells.Cell(2, 1), "T-34");
+    EXPECT_EQ(Session.Grid.Cells.Cell(ExpColumn, 1), "99");
+    EXPECT_FALSE(Doc.NewFileLoaded);
+    EXPECT_EQ(Doc.Changes.Count(), changes);
+  }
 }
 
 }  // namespace

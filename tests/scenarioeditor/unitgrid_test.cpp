@@ -18,7 +18,7 @@ struct Loaded {
 
   explicit Loaded(const ScenarioFixture& f) {
     ReadSaveFileRecords(f.Build(), Slots);
-    SetUpUnitGrid(Grid, Random);
+    SetUpUnitGrid(Grid);
   }
   const uint8_t* Unit(int side, int k) const { return UnitRecordAt(Slots, side, k).data(); }
   const uint8_t* Leader(int side, int k) const { return LeaderRecordAt(Slots, side, k).data(); }
@@ -76,7 +76,7 @@ TEST(UnitGridTest, SetUpWritesTheHeadings) {
   UnitGridState grid;
   grid.SideName = {"Germany", "Soviet Union"};
   RandomSource random;
-  SetUpUnitGrid(grid, random);
+  SetUpUnitGrid(grid);
   const char* headings[] = {"Side", " Unit", " Unit Name", " Leaders", "Exp", "Mor", "Ral", "Inf", "Art", "Arm"};
   for (int c = 0; c < 10; ++c) EXPECT_EQ(grid.Cells.Cell(c, 0), headings[c]);
   EXPECT_EQ(grid.SideName[0], "");
@@ -133,44 +133,85 @@ TEST(UnitGridTest, NamesAreReadWithinTheirFields) {
   EXPECT_EQ(l.Cell(2, 2), QString::fromUtf8("Caf\xC3\xA9"));
 }
 
-TEST(UnitGridTest, StoreCutsValuesAndNamesToTheirFields) {
+// A typed name is cut to its stored length and ends in a zero byte, so no
+// byte of a longer name stored before shows through; a cell the user did
+// not touch writes nothing, so every byte of its field stays.
+TEST(UnitGridTest, StoreWritesEditedCellsCutToTheirFields) {
   ScenarioFixture f;
-  f.PutUnit(0, 0, "Panzer 1");
-  f.Unit(0, 0)[15] = 0x5A;
-  f.Leader(0, 0)[14] = 0x77;
+  f.PutUnit(0, 0, "SixteenCharsName");
+  f.PutLeader(0, 0, "Oblt/Kasimirski", 0, 0, 0, 0);  // 15 characters
   f.PutUnit(0, 5, "Panzer 6");
-  for (int k = 1; k <= 4; ++k) f.Unit(0, k)[15] = 0x11;
+  for (int k = 1; k <= 4; ++k) f.Unit(0, k)[15] = 0x11;  // empty slots below the last in use
+  f.PutUnit(0, 6, "Alpha");
+  f.Unit(0, 6)[8] = 'x';  // after the name's terminator
+  f.PutLeader(0, 6, "Lt/A", 1, 2, 3, 4);
+  f.Leader(0, 6)[10] = 'y';
   Loaded l(f);
+  const Bytes before(l.Slots.GameFileBuf.begin(), l.Slots.GameFileBuf.begin() + l.Slots.SlotOffset[35]);
   FillUnitGrid(l.Slots, l.Grid, 0);
+  StoreUnitGrid(l.Slots, l.Grid);  // nothing typed: nothing written
+  EXPECT_EQ(Bytes(l.Slots.GameFileBuf.begin(), l.Slots.GameFileBuf.begin() + l.Slots.SlotOffset[35]), before);
+
   CellTable& cells = l.Grid.Cells;
   cells.SetCell(4, 1, "300");
   cells.SetCell(5, 1, "-1");
   cells.SetCell(6, 1, "256");
-  cells.SetCell(2, 1, "Sturmgeschuetz Abt");  // 18 characters
-  cells.SetCell(3, 1, "Hptm/Schroeder");      // 14 characters
+  cells.SetCell(2, 1, "Panzer Company 7");  // 16 characters over a stored 16
+  cells.SetCell(3, 1, "Hptm/Schroeder");    // 14 characters over a stored 15
   cells.SetCell(2, 6, QString::fromUtf8("Caf\xC3\xA9"));
   StoreUnitGrid(l.Slots, l.Grid);
 
   const uint8_t* u = l.Unit(0, 0);
   EXPECT_EQ(u[119], 44);
   EXPECT_EQ(u[120], 255);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(u), 15), "Sturmgeschuetz ");
-  EXPECT_EQ(u[15], 0x5A);
+  EXPECT_EQ(Bytes(u, u + 16), Bytes({'P', 'a', 'n', 'z', 'e', 'r', ' ', 'C', 'o', 'm', 'p', 'a', 'n', 'y', ' ', 0}));
   const uint8_t* leader = l.Leader(0, 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(leader), 14), "Hptm/Schroeder");
-  EXPECT_EQ(leader[14], 0x77);
+  EXPECT_EQ(Bytes(leader, leader + 15), Bytes({'H', 'p', 't', 'm', '/', 'S', 'c', 'h', 'r', 'o', 'e', 'd', 'e', 'r', 0}));
   EXPECT_EQ(leader[20], 0);
   for (int k = 1; k <= 4; ++k) {
     const uint8_t* empty = l.Unit(0, k);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(empty), 15), std::string("<Empty>") + std::string(8, '\0'));
-    EXPECT_EQ(empty[15], 0x11);
+    EXPECT_EQ(Bytes(empty, empty + 16), Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x11}));
   }
   EXPECT_EQ(l.Unit(0, 5)[3], 0xE9);
+  EXPECT_EQ(l.Unit(0, 6)[8], 'x');
+  EXPECT_EQ(l.Leader(0, 6)[10], 'y');
 
   FillUnitGrid(l.Slots, l.Grid, 0);
   EXPECT_EQ(l.Cell(4, 1), "44");
   EXPECT_EQ(l.Cell(5, 1), "255");
+  EXPECT_EQ(l.Cell(2, 1), "Panzer Company ");
   EXPECT_EQ(l.Cell(3, 1), "Hptm/Schroeder");
+}
+
+// After a store the grid shows what the records hold: a cell whose record
+// changed takes the record's text, one whose record did not keeps what it
+// shows (a label typed into column 1 is never stored).
+TEST(UnitGridTest, RefreshShowsChangedRecordsAndKeepsTheOtherCells) {
+  ScenarioFixture f;
+  f.PutUnit(0, 0, "A");
+  f.PutUnit(0, 1, "B");
+  f.Unit(0, 1)[119] = 61;
+  Loaded l(f);
+  FillUnitGrid(l.Slots, l.Grid, 0);
+  l.Grid.Cells.SetCell(1, 1, "Z9");
+  l.Grid.Cells.SetCell(4, 1, "300");
+  StoreAndRefreshUnitGrid(l.Slots, l.Grid);
+  EXPECT_EQ(l.Cell(4, 1), "44");
+  EXPECT_EQ(l.Cell(1, 1), "Z9");
+
+  UnitRecordAt(l.Slots, 0, 1)[119] = 5;  // another window's store
+  l.Grid.Cells.SetCell(5, 2, "7");        // typed after it
+  RefreshUnitGrid(l.Slots, l.Grid);
+  EXPECT_EQ(l.Cell(4, 2), "5");
+  EXPECT_EQ(l.Cell(5, 2), "7");  // still an edit: the store that follows writes it
+  StoreUnitGrid(l.Slots, l.Grid);
+  EXPECT_EQ(l.Unit(0, 1)[119], 5);
+  EXPECT_EQ(l.Unit(0, 1)[120], 7);
+
+  UnitRecordAt(l.Slots, 0, 3)[182] = 1;  // a store that adds a row fills the grid anew
+  RefreshUnitGrid(l.Slots, l.Grid);
+  EXPECT_EQ(l.Grid.Cells.RowCount(), 5);
+  EXPECT_EQ(l.Cell(1, 1), "A1 ");
 }
 
 TEST(UnitGridTest, AStoreStopsAtTheFirstCellThatIsNoInteger) {

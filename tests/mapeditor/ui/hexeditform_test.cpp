@@ -163,8 +163,10 @@ TEST_F(HexEditFormTest, ShowingLoadsTheHexUnderTheMouseAndRetainWritesEveryField
   QTest::mouseClick(Main->UndoBtn, Qt::LeftButton);
   EXPECT_EQ(Doc.TileWordAt(4, Hex.Col, Hex.Row), 25000);
 
-  // A bad field ends the write with the conversion box; the fields before it
-  // stay stored, and nothing reloads the window.
+  // Back in the inspection window, a bad field ends the write with the
+  // conversion box; the fields before it stay stored, and nothing reloads
+  // the window.
+  Activate(*HexEdit);
   HexEdit->HexGrid->SetCell(1, 1, "1");
   HexEdit->HexGrid->SetCell(2, 1, "2");
   HexEdit->HexGrid->SetCell(1, 6, "3");

@@ -196,7 +196,9 @@ TEST_F(ImportFormTest, TheOriginFollowsTheScrollBoxWhileTheWindowIsActive) {
   QTest::mouseClick(Form->BmpSB->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(Form->OriginLbl->text(), "51");
 
-  // Back again; the map's size is read anew.
+  // The clicks made the window the active one again. Away and back: the
+  // map's size is read anew.
+  SendEvent(other, QEvent::WindowActivate);
   Doc = sample::MakeBlankMap(12, 9);
   Activate();
   EXPECT_EQ(Form->MapSizeLbl->text(), "Map Size: 12x9");

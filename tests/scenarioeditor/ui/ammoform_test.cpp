@@ -233,24 +233,32 @@ TEST(AmmoFormNoLeaderTest, AUnitWhoseLeaderRecordIsAbsentShowsNoRankItem) {
   EXPECT_EQ(ammo.RankCB->currentText(), "");
 }
 
-TEST_F(AmmoFormTest, AfterASideSwitchRetainLeavesTheOtherSidesUnitAlone) {
+// The window shows side 0's unit when the main window switches sides: its
+// values belong to no unit the grid now names, and no Retain stores them.
+TEST_F(AmmoFormTest, AfterASideSwitchRetainStoresOnlyWhatTheWindowShowsOfTheNewSide) {
   SelectRow(2);
   OpenUnitData();
   Ammo().Edit(scen::UnitEdit::FC)->setText("99");
   Activate(Rig.Form1());
   Rig.ClickSide(1);
+  const std::vector<uint8_t> side0Unit(Unit(0, 1), Unit(0, 1) + 258);
   const std::vector<uint8_t> side1Unit(Unit(1, 1), Unit(1, 1) + 258);
-  Ammo().RetainBtnClick();  // the window still shows side 0's unit, and stores there
-  EXPECT_EQ(Unit(0, 1)[134], 99);
-  EXPECT_EQ(std::vector<uint8_t>(Unit(1, 1), Unit(1, 1) + 258), side1Unit);
-
-  Activate(Ammo());  // the grid was filled since: the window reads the new side's unit
+  Ammo().RetainBtnClick();  // reached without an activation: the window reads the new unit instead
   EXPECT_EQ(Fc(), "33");
   EXPECT_EQ(Ammo().NameEdit->text(), "Strelki 1");
+  EXPECT_EQ(std::vector<uint8_t>(Unit(0, 1), Unit(0, 1) + 258), side0Unit);
+  EXPECT_EQ(std::vector<uint8_t>(Unit(1, 1), Unit(1, 1) + 258), side1Unit);
   EXPECT_EQ(Rig.Session.Grid.CurrentWeapons, (std::array<int16_t, 4>{0, 0, 0, 0}));
+
+  Activate(Rig.Form1());
+  Rig.ClickSide(0);
+  // A click into the window activates it before the press reaches the
+  // button: it reads side 0's unit, and Retain stores what it then shows.
   QTest::mouseClick(Ammo().RetainBtn, Qt::LeftButton);
-  EXPECT_EQ(Unit(1, 1)[134], 33);
-  EXPECT_EQ(Unit(1, 1)[219], 0);  // not side 0's weapons
+  EXPECT_EQ(Fc(), "11");
+  EXPECT_EQ(Unit(0, 1)[134], 11);
+  EXPECT_EQ(Unit(0, 1)[219], 12);
+  EXPECT_EQ(std::vector<uint8_t>(Unit(1, 1), Unit(1, 1) + 258), side1Unit);
 }
 
 TEST_F(AmmoFormTest, AFailedCopyKeepsThePreviousCopyAndPaste) {

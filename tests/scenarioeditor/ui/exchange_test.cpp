@@ -90,6 +90,80 @@ TEST_F(ExchangeTest, SaveCommentFileWritesTheMemoAs200Bytes) {
   EXPECT_EQ(Rig.Log.Entries(), Boxes({{"Only the first 199 characters of the comment were saved.", "Warning"}}));
 }
 
+// "Save Comment File" writes what the comment window would show now: the
+// comment of the game loaded last, though the window never showed it.
+TEST_F(ExchangeTest, SaveCommentFileWritesTheCommentOfTheGameLoadedLast) {
+  const auto saveComment = [this](const std::string& name) {
+    DialogScript script;
+    script.Choose(QString::fromStdString(Folder + name));
+    Rig.Form1().SaveCommentFile1Click();
+    return ReadBytes(Folder + name);
+  };
+  const auto commentFile = [](const std::string& text) {
+    Bytes bytes(200, 0);
+    std::copy(text.begin(), text.end(), bytes.begin());
+    return bytes;
+  };
+  const std::string a = Put(Folder, "SCENA.DAT", TwoSides().Build());
+  Put(Folder, "SCENA.cmt", Bytes{'L', 'i', 'n', 'e', ' ', 'o', 'n', 'e', 0});
+  {
+    QrlEdRig fromCommandLine{StartUpIn(Folder, a)};
+    fromCommandLine.Windows.CommentForm->show();  // shows "Line one", then is closed
+    fromCommandLine.Windows.CommentForm->close();
+    Put(Folder, "SCENB.DAT", TwoSides().Build());
+    Put(Folder, "SCENB.cmt", Bytes{'B', 'r', 'a', 'v', 'o', 0});
+    fromCommandLine.LoadByWindow(Folder, "SCENB.DAT -> Bravo");
+    ASSERT_EQ(fromCommandLine.Doc().CommentText, "Bravo");
+    DialogScript script;
+    script.Choose(QString::fromStdString(Folder + "SCENB.cmt"));
+    fromCommandLine.Form1().SaveCommentFile1Click();
+    EXPECT_EQ(ReadBytes(Folder + "SCENB.cmt"), commentFile("Bravo"));
+  }
+
+  // Started without a file: load B, save it whole under another name, then its comment.
+  Rig.LoadByWindow(Folder, "SCENB.DAT -> Bravo");
+  DialogScript save;
+  save.Choose(QString::fromStdString(Folder + "copy.dat"));
+  Rig.Form1().SaveQRLSaveScn1Click();
+  EXPECT_EQ(saveComment("copy.cmt"), commentFile("Bravo"));
+}
+
+// A comment saved without an edit keeps every byte, the ones a text editor
+// would change among them: a no-break space and a lone CR.
+TEST_F(ExchangeTest, ACommentSavedUnchangedKeepsEveryByte) {
+  const Bytes comment = {'a', 0xA0, 'b', '\r', 'c', '\r', '\n', 'd', 0};
+  Bytes expected(200, 0);
+  std::copy(comment.begin(), comment.end(), expected.begin());
+  LoadGame("scen001", comment);
+  Rig.Form1().show();
+  ActivateAndSettle(Rig.Form1());
+  Rig.Form1().findChild<QAction*>("EditCommentFile1")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&CommentForm()));
+  DialogScript script;
+  script.Choose(QString::fromStdString(Folder + "same.cmt"));
+  Rig.Form1().SaveCommentFile1Click();
+  EXPECT_EQ(ReadBytes(Folder + "same.cmt"), expected);
+
+  // Loaded from a comment file into the window: the same.
+  Put(Folder, "other.cmt", expected);
+  script.Choose(QString::fromStdString(Folder + "other.cmt"));
+  Rig.Form1().LoadCommentFile1Click();
+  script.Choose(QString::fromStdString(Folder + "again.cmt"));
+  Rig.Form1().SaveCommentFile1Click();
+  EXPECT_EQ(ReadBytes(Folder + "again.cmt"), expected);
+
+  // An edit keeps the no-break space; lines end in CR LF.
+  QTest::keyClick(CommentForm().CommentMemo, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(CommentForm().CommentMemo, "e");
+  script.Choose(QString::fromStdString(Folder + "edited.cmt"));
+  Rig.Form1().SaveCommentFile1Click();
+  const Bytes edited = ReadBytes(Folder + "edited.cmt");
+  ASSERT_EQ(edited.size(), 200u);
+  EXPECT_EQ(edited[1], 0xA0);
+  const auto end = std::find(edited.begin(), edited.end(), 0);
+  EXPECT_EQ(std::string(edited.begin(), end).substr(2), "b\r\nc\r\nde");
+}
+
 TEST_F(ExchangeTest, LoadCommentFileShowsTheFilesTextWithoutChangingTheGamesComment) {
   LoadGame("scen001", Bytes{'O', 'l', 'd', 0});
   Put(Folder, "other.cmt", Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});

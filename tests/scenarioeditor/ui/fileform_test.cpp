@@ -120,10 +120,10 @@ TEST_F(FileFormTest, FoldersAreEnteredByDoubleClickAndLeftByTheParentItem) {
   EXPECT_EQ(rig.Doc().SaveDir, Folder + "maps/");
 }
 
-TEST_F(FileFormTest, OkWithNothingChosenDoesNothingAndACancelledWindowKeepsTheDocumentOnTheFirstSide) {
+TEST_F(FileFormTest, OkWithNothingChosenDoesNothingAndACancelledWindowKeepsTheGridAsItWas) {
   QrlEdRig rig(StartUpIn(Folder, Folder + "SCEN001.DAT"));
   rig.ClickSide(1);
-  rig.Type(4, 1, "99");  // not stored: the cancelled load refills the grid from the records
+  rig.Type(4, 1, "99");  // not stored yet: a load that reads nothing must keep it
   bool openAfterOk = false;
   rig.Answers.Then([&](TFileForm& form) {
     ASSERT_EQ(form.FileList->currentRow(), -1);
@@ -135,20 +135,20 @@ TEST_F(FileFormTest, OkWithNothingChosenDoesNothingAndACancelledWindowKeepsTheDo
   EXPECT_TRUE(openAfterOk);
   EXPECT_EQ(rig.Answers.Showings(), 1);
   EXPECT_EQ(rig.Doc().CurrentFile, Folder + "SCEN001.DAT");
-  EXPECT_EQ(rig.Form1().SideIndex(), 0);
-  EXPECT_EQ(rig.ShownCell(0, 1), "0");
-  EXPECT_EQ(rig.ShownCell(2, 1), "Pz IV 1");
+  EXPECT_EQ(rig.Form1().SideIndex(), 1);
+  EXPECT_EQ(rig.ShownCell(4, 1), "99");
   EXPECT_EQ(rig.Form1().SideButtons[1]->text(), "Soviet Union");
-  // The command-line load and the one left without a file each read the names.
-  const auto twice = OobWarnings(Folder, {"OOB70", "OOB81", "OOB70", "OOB81"});
-  EXPECT_EQ(rig.Log.Entries(), twice);
+  // Only the command-line load read the weapon names.
+  EXPECT_EQ(rig.Log.Entries(), OobWarnings(Folder, {"OOB70", "OOB81"}));
 
   rig.Answers.Then(FileFormAnswers::PressCancel());
   rig.Form1().LoadQRLSave1Click();
   EXPECT_EQ(rig.Answers.Showings(), 2);
   EXPECT_EQ(rig.Doc().CurrentFile, Folder + "SCEN001.DAT");
+  EXPECT_EQ(rig.Form1().SideIndex(), 1);
+  rig.ClickSide(0);
   rig.ClickSide(1);
-  EXPECT_EQ(rig.ShownCell(4, 1), "64");
+  EXPECT_EQ(rig.ShownCell(4, 1), "99");
 }
 
 // A name typed into the field is cut after its first "." and three

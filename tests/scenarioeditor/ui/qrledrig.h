@@ -179,6 +179,19 @@ inline void ActivateAndSettle(QWidget& window) {
   QApplication::processEvents();
 }
 
+// The user clicks cell (col, row) of `grid`, types `text` over what the
+// cell holds and presses Return.
+inline void TypeIntoCell(forms::StringGrid& grid, int col, int row, const QString& text) {
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(col, row).center());
+  const QModelIndex at = grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols());
+  if (!grid.indexWidget(at)) QTest::keyClick(&grid, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(at));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+}
+
 inline std::string Put(const std::string& folder, const std::string& name, const Bytes& bytes) {
   qrl::test::WriteFile(folder + name, bytes);
   return folder + name;

@@ -162,7 +162,10 @@ TEST_F(RecordWindowsTest, AShorterListMarksNoUnitThatNobodyChose) {
   Position().MaxEdit->setText("7");
   QTest::mouseClick(Position().SetBtn, Qt::LeftButton);
   EXPECT_EQ(ListColumn(scen::PosPropertyColumn), std::vector<QString>({"0", "0"}));
-  EXPECT_EQ(scen::UnitRecordAt(Rig.Doc().Slots, 1, 1)[231], 0);
+  for (int unit = 0; unit < 2; ++unit) {  // no unit was marked: Set wrote neither Men nor the changed mark
+    EXPECT_EQ(scen::UnitRecordAt(Rig.Doc().Slots, 1, unit)[116], 0) << unit;
+    EXPECT_EQ(scen::UnitRecordAt(Rig.Doc().Slots, 1, unit)[166], 0) << unit;
+  }
 
   // So does a load of a file with fewer units.
   ActivateAndSettle(Rig.Form1());
@@ -191,12 +194,20 @@ TEST_F(RecordWindowsTest, TypedValuesSurviveOtherWindowsUntilWhatTheWindowShowsC
   EXPECT_EQ(ListCell(scen::PosXColumn, 1), "44");
   EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "99");
 
-  // A store by the game data window reloads the position window, not itself.
+  // A store by the game data window reloads the position window; itself only
+  // where it stored something other than it shows (300 as 44).
+  TurnsEdit("TurnEdit")->setText("12");
+  TurnsEdit("MaxTurnsEdit")->setText("30");
+  QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
+  TurnsEdit("MaxTurnsEdit")->setText("31");
+  Turns().FormActivate();
+  EXPECT_EQ(TurnsEdit("MaxTurnsEdit")->text(), "31");
   TurnsEdit("TurnEdit")->setText("300");
   QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
   EXPECT_EQ(scen::GameDataRecordAt(Rig.Doc().Slots)[15], 44);
-  Turns().FormActivate();
   EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "300");
+  Turns().FormActivate();
+  EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "44");
   Position().FormActivate();
   EXPECT_EQ(ListCell(scen::PosXColumn, 1), "3");
 
