@@ -10,15 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <vector>
 
-#include "gamefile/bytes.h"
-#include "gamefile/mapsections.h"
+#include "fuzz/fuzzmap.h"
 #include "gamefile/randomsource.h"
 #include "mapeditor/core/bitmapimport.h"
 #include "mapeditor/core/bmpreader.h"
-#include "mapeditor/core/mapdocument.h"
 
 using namespace qrl;
 using namespace qrl::map;
@@ -39,31 +38,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-MapDocument MakeMap(int claimedWidth, int claimedHeight) {
-  MapDocument doc;
-  doc.MapKind = CurrentMapKind;
-  doc.MapStride = SmallMapStride;
-  doc.MapWidth = claimedWidth;
-  doc.MapHeight = claimedHeight;
-  int32_t at = 0;
-  auto lay = [&](int id, int32_t size) {
-    doc.SectionOffset[size_t(id)] = at;
-    doc.SectionSize[size_t(id)] = size;
-    at += size;
-  };
-  const int32_t hexes = StoredColumns * SmallMapStride;
-  for (int id = BaseLayerSection; id <= LastOverlaySection; ++id) lay(id, hexes * TileWordSize);
-  lay(HexRecordSection, hexes * MapHexRecordSize);
-  lay(TileStackSection, hexes * TileStackSize);
-  lay(HexByteSection, hexes * HexByteSize);
-  lay(MapWidthSection, 2);
-  lay(MapHeightSection, 2);
-  doc.MapFileBufFill = at;
-  WriteLe16(doc.Section(MapWidthSection).data(), uint16_t(claimedWidth));
-  WriteLe16(doc.Section(MapHeightSection).data(), uint16_t(claimedHeight));
-  return doc;
-}
-
 int Scale(uint8_t byte) { return MinImportScale + byte % (MaxImportScale - MinImportScale + 1); }
 
 }  // namespace
@@ -75,16 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (picture.isNull()) return 0;
   Check(picture.format() == QImage::Format_RGB32 && picture.width() > 0 && picture.height() > 0);
 
-  MapDocument doc = MakeMap(ReadLe16(data + ClaimedWidthAt), ReadLe16(data + ClaimedHeightAt));
-  const auto sizesAt = doc.MapFileBuf.begin() + doc.SectionOffset[MapWidthSection];
-  const auto fillEnd = doc.MapFileBuf.begin() + doc.MapFileBufFill;
-  const std::vector<uint8_t> sizes(sizesAt, fillEnd);
+  static MapDocument doc = qrl::fuzz::MakeLaidOutMap(StoredColumns, 0, 0);
+  static const std::vector<uint8_t> pristine(doc.MapFileBuf.begin(), doc.MapFileBuf.begin() + doc.MapFileBufFill);
+  qrl::fuzz::ClaimMapSize(doc, ReadLe16(data + ClaimedWidthAt), ReadLe16(data + ClaimedHeightAt));
+  const std::vector<uint8_t> sizes(doc.MapFileBuf.begin() + doc.SectionOffset[MapWidthSection],
+                                   doc.MapFileBuf.begin() + doc.MapFileBufFill);
   const ImportGeometry geometry{Scale(data[XScaleAt]), Scale(data[YScaleAt]), 0, 0};
   RandomSource random;
   AltConvert(doc, picture, geometry);
   TerConvert(doc, picture, geometry, random);
   // Sections 38 and 39 and the bytes past the sections stay as they were.
-  Check(std::equal(sizes.begin(), sizes.end(), sizesAt));
-  Check(std::all_of(fillEnd, doc.MapFileBuf.end(), [](uint8_t b) { return b == 0; }));
+  static const std::vector<uint8_t> zeros(doc.MapFileBuf.size() - size_t(doc.MapFileBufFill), 0);
+  Check(std::equal(sizes.begin(), sizes.end(), doc.MapFileBuf.begin() + doc.SectionOffset[MapWidthSection]));
+  Check(std::memcmp(doc.MapFileBuf.data() + doc.MapFileBufFill, zeros.data(), zeros.size()) == 0);
+  std::copy(pristine.begin(), pristine.end(), doc.MapFileBuf.begin());
   return 0;
 }
