@@ -57,7 +57,7 @@ void CheckConverted(const MapDocument& doc, const MapDocument& loaded) {
   }
   if (fill != doc.MapFileBufFill || fill > qrl::map::MapFileBufSize) __builtin_trap();
   // The per-hex sections keep their loaded sizes.
-  for (int32_t id : {2, 3, 4, 5, 6, 7, 8, 28})
+  for (int32_t id : {2, 3, 4, 5, 6, 7, 8, 28, 29})
     if (doc.SectionSize[size_t(id)] != loaded.SectionSize[size_t(id)]) __builtin_trap();
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "gamefile/mapsections.h"
+#include "fuzz/fuzzmap.h"
 #include "mapeditor/core/mapdocument.h"
 #include "mapeditor/core/regiontext.h"
 
@@ -25,28 +25,8 @@ constexpr int Columns = 20;
 constexpr int Rows = 20;
 
 MapDocument MakeMap() {
-  MapDocument doc;
-  doc.MapKind = CurrentMapKind;
-  doc.MapWidth = Columns;
-  doc.MapHeight = Rows;
-  doc.MapStride = SmallMapStride;
-  int32_t at = 0;
-  auto lay = [&](int id, int32_t size) {
-    doc.SectionOffset[size_t(id)] = at;
-    doc.SectionSize[size_t(id)] = size;
-    at += size;
-  };
-  const int32_t hexes = Columns * SmallMapStride;
-  for (int id = BaseLayerSection; id <= LastOverlaySection; ++id) lay(id, hexes * TileWordSize);
-  lay(HexRecordSection, hexes * MapHexRecordSize);
-  lay(TileStackSection, hexes * TileStackSize);
-  lay(HexByteSection, hexes);
-  lay(MapWidthSection, 2);
-  lay(MapHeightSection, 2);
-  doc.MapFileBufFill = at;
-  for (int32_t i = 0; i < at; ++i) doc.MapFileBuf[size_t(i)] = uint8_t(i * 37 + 11);
-  doc.Section(MapWidthSection)[0] = Columns;
-  doc.Section(MapHeightSection)[0] = Rows;
+  MapDocument doc = qrl::fuzz::MakeLaidOutMap(Columns, Columns, Rows);
+  for (int32_t i = 0; i < doc.SectionOffset[MapWidthSection]; ++i) doc.MapFileBuf[size_t(i)] = uint8_t(i * 37 + 11);
   return doc;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gamefile/bytes.h"
 #include "mapeditor/core/hexelevation.h"
+#include "mapeditor/core/mapextent.h"
 
 namespace qrl::map {
 
@@ -67,25 +68,34 @@ void MarkSwamp(MapDocument& doc, int col, int row, std::span<uint8_t> record) {
   record[CoverByte] = SwampOrRoughCover;
 }
 
-void ElevationPass(MapDocument& doc, const QImage& picture, const ImportGeometry& geometry) {
-  int previous = 0;
-  for (int row = 0; row < doc.MapHeight; ++row) {
-    for (int col = 0; col < doc.MapWidth; ++col) {
-      const int value = AltValue(SamplePixel(picture, SamplePoint(geometry, col, row)), previous);
-      previous = value;
-      const auto record = doc.MapHexRecordAt(col, row);
-      if (!record.empty()) WriteLe16(&record[HexRecord::Elevation], uint16_t(int16_t(value)));
-      if (value == WaterElevation) MarkWater(doc, col, row);
-      if (value == SwampElevation) MarkSwamp(doc, col, row, record);
-    }
-  }
+// Every hex of the map, row by row, as far as the file stores it: sections
+// 38 and 39 may claim far more hexes than there are.
+template <class Visit>
+void ForMapHexes(const MapDocument& doc, Visit visit) {
+  const MapExtent stored = StoredMapExtent(doc);
+  for (int row = 0; row < stored.Rows; ++row)
+    for (int col = 0; col < stored.Cols; ++col) visit(col, row);
 }
 
-// The hexes whose six neighbours all lie on the map.
+void ElevationPass(MapDocument& doc, const QImage& picture, const ImportGeometry& geometry) {
+  int previous = 0;
+  ForMapHexes(doc, [&](int col, int row) {
+    const int value = AltValue(SamplePixel(picture, SamplePoint(geometry, col, row)), previous);
+    previous = value;
+    const auto record = doc.MapHexRecordAt(col, row);
+    if (!record.empty()) WriteLe16(&record[HexRecord::Elevation], uint16_t(int16_t(value)));
+    if (value == WaterElevation) MarkWater(doc, col, row);
+    if (value == SwampElevation) MarkSwamp(doc, col, row, record);
+  });
+}
+
+// The hexes whose six neighbours all lie on the stored map: its last stored
+// column and row are its border, whatever sections 38 and 39 claim.
 template <class Visit>
 void ForInnerHexes(const MapDocument& doc, Visit visit) {
-  for (int row = 1; row < doc.MapHeight - 1; ++row)
-    for (int col = 1; col < doc.MapWidth - 1; ++col) visit(col, row);
+  const MapExtent stored = StoredMapExtent(doc);
+  for (int row = 1; row < stored.Rows - 1; ++row)
+    for (int col = 1; col < stored.Cols - 1; ++col) visit(col, row);
 }
 
 void HillsidePass(MapDocument& doc) {
@@ -192,12 +202,10 @@ void AltConvert(MapDocument& doc, const QImage& picture, const ImportGeometry& g
 }
 
 void TerConvert(MapDocument& doc, const QImage& picture, const ImportGeometry& geometry, RandomSource& random) {
-  for (int row = 0; row < doc.MapHeight; ++row) {
-    for (int col = 0; col < doc.MapWidth; ++col) {
-      const Rgb colour = SamplePixel(picture, SamplePoint(geometry, col, row));
-      if (!IsGrey(colour)) ScatterOnHex(doc, col, row, colour, random);
-    }
-  }
+  ForMapHexes(doc, [&](int col, int row) {
+    const Rgb colour = SamplePixel(picture, SamplePoint(geometry, col, row));
+    if (!IsGrey(colour)) ScatterOnHex(doc, col, row, colour, random);
+  });
 }
 
 }  // namespace qrl::map

@@ -2,7 +2,8 @@
 // The bitmap import: one sampled pixel per hex becomes an elevation ("Alt
 // Convert") or scattered trees and rough ground ("Ter Convert"). Both change
 // the document in place through its checked accessors, sections 2, 6, 8, 28
-// and 29; they draw nothing and keep no undo.
+// and 29; they draw nothing and keep no undo. Both visit only the hexes the
+// file stores (StoredMapExtent), however many sections 38 and 39 claim.
 #include <QImage>
 #include <array>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "gamefile/fileio.h"
+#include "mapeditor/core/bmpreader.h"
 #include "mapeditor/core/mapextent.h"
 #include "mapeditor/core/pixelcanvas.h"
 
@@ -96,6 +97,12 @@ QSize ContourPictureSize(const MapDocument& doc) {
 }
 
 std::optional<QImage> DecodePatternSheet(std::span<const uint8_t> bytes) {
+  // Qt's reader would leave the pixels such a sheet skips unwritten.
+  if (IsRunLengthBmp(bytes)) {
+    QImage sheet = DecodeRunLengthBmp(bytes, MaxSheetPixels);
+    if (sheet.isNull()) return std::nullopt;
+    return sheet;
+  }
   const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer;
   buffer.setData(data);

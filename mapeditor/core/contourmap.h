@@ -47,7 +47,8 @@ QPoint ContourCellPosition(int col, int row);
 // The picture's size for the stored extent of the map.
 QSize ContourPictureSize(const MapDocument& doc);
 
-// Decodes a BMP sheet; nullopt when the bytes are no BMP Qt can read, or the
+// Decodes a BMP sheet, run-length coded ones with every skipped pixel at
+// colour index 0; nullopt when the bytes are no BMP that can be read, or the
 // sheet is larger than MaxSheetPixels.
 std::optional<QImage> DecodePatternSheet(std::span<const uint8_t> bytes);
 // Reads and decodes the sheet at `path` (a regular file only).

@@ -125,11 +125,21 @@ std::optional<std::string_view> FormatControls(Bytes description) {
 struct RowStore {
   std::vector<int16_t> Values;
   std::vector<size_t> Starts;
-  bool AnyValue = false;
 
   size_t Count(size_t row) const {
     const size_t end = row + 1 < Starts.size() ? Starts[row + 1] : Values.size();
     return end - Starts[row];
+  }
+  size_t Width() const { return Starts.empty() ? 0 : Count(Starts.size() - 1); }
+  // Every place of the grid gets a value of the file: the last row holds
+  // some, and no row holds fewer. Anything less would show an empty picture
+  // or places the file never gave.
+  bool FillsGrid() const {
+    const size_t width = Width();
+    if (width == 0) return false;
+    for (size_t row = 0; row < Starts.size(); ++row)
+      if (Count(row) < width) return false;
+    return true;
   }
 };
 
@@ -147,20 +157,18 @@ RowResult TakeRow(Bytes fieldArea, const Directory& directory, RowStore& rows) {
   const uint8_t* p = fieldArea.data() + values->Position;
   int16_t* out = rows.Values.data() + start;
   for (int64_t i = 0; i < count; ++i, p += BytesPerValue) out[i] = int16_t(uint16_t(p[0] << 8 | p[1]));
-  if (count > 0) rows.AnyValue = true;
   return RowResult::Taken;
 }
 
+// Rows that fill the grid; longer ones are cut to the last row's width.
 DemGrid BuildGrid(const RowStore& rows) {
   DemGrid grid;
   grid.DemRows = int32_t(rows.Starts.size());
-  grid.DemCols = int32_t(rows.Count(rows.Starts.size() - 1));
-  grid.Values.assign(size_t(grid.DemRows) * size_t(grid.DemCols), 0);
-  for (size_t row = 0; row < rows.Starts.size(); ++row) {
-    const size_t n = std::min(rows.Count(row), size_t(grid.DemCols));
-    std::copy_n(rows.Values.begin() + ptrdiff_t(rows.Starts[row]), n,
+  grid.DemCols = int32_t(rows.Width());
+  grid.Values.resize(size_t(grid.DemRows) * size_t(grid.DemCols));
+  for (size_t row = 0; row < rows.Starts.size(); ++row)
+    std::copy_n(rows.Values.begin() + ptrdiff_t(rows.Starts[row]), grid.DemCols,
                 grid.Values.begin() + ptrdiff_t(row * size_t(grid.DemCols)));
-  }
   return grid;
 }
 
@@ -218,7 +226,7 @@ DemReadOutcome ReadDemFile(Bytes file) {
     }
     if (TakeRow(fieldArea, *layout, rows) == RowResult::TooLarge) return Refused(DemReadStatus::TooLarge);
   }
-  if (!rows.AnyValue) return Refused(DemReadStatus::NotSdts);
+  if (!rows.FillsGrid()) return Refused(DemReadStatus::NotSdts);
   return {DemReadStatus::Read, BuildGrid(rows)};
 }
 

@@ -13,8 +13,8 @@ namespace qrl::map {
 inline constexpr int32_t DemMaxCols = 4000;
 inline constexpr int32_t DemMaxRows = 4000;
 
-// Values by (column, row); DemCols is the value count of the last row, and a
-// shorter row's missing places hold 0.
+// Values by (column, row); DemCols is the value count of the last row, to
+// which longer rows are cut. Every place holds a value of the file.
 struct DemGrid {
   int32_t DemCols = 0;
   int32_t DemRows = 0;
@@ -28,7 +28,8 @@ struct DemGrid {
 enum class DemReadStatus {
   Read,
   CannotOpen,     // no regular file, or unreadable
-  NotSdts,        // bad leader or directory, no CVLS description, a field outside its record, no row with values
+  NotSdts,        // bad leader or directory, no CVLS description, a field outside its record, no full grid:
+                  // no rows, a last row without values or a row shorter than the last
   NotInteger16,   // the CVLS values are described in another format
   TooLarge,       // a row over DemMaxCols values or more than DemMaxRows rows
 };

@@ -1,8 +1,9 @@
 #pragma once
-// How much of a map the overview pictures draw. Sections 38 and 39 may claim
-// up to 65535 columns and rows whatever the file holds; a picture sized and
-// looped by those claims would take gigabytes and hours. The pictures are
-// bounded by the hexes the file actually stores.
+// How much of a map the overview pictures draw and the bitmap import
+// converts. Sections 38 and 39 may claim up to 65535 columns and rows
+// whatever the file holds; a picture sized and looped by those claims would
+// take gigabytes and hours, a convert minutes. Both are bounded by the hexes
+// the file actually stores.
 #include "mapeditor/core/mapdocument.h"
 
 namespace qrl::map {

@@ -23,8 +23,13 @@ constexpr int32_t OldSectionIds[] = {2, 3, 4, 5, 6, 7, HexRecordSection, 16, 20,
 
 // Sections whose older bytes replace the loaded ones whole, at the older size.
 bool ReplacesWhole(int32_t id) {
-  return id == 16 || id == 20 || id == HexByteSection || id == MapWidthSection || id == MapHeightSection;
+  return id == 16 || id == 20 || id == MapWidthSection || id == MapHeightSection;
 }
+
+// Per-hex sections whose older layout is the current one: the older bytes go
+// over the start of the loaded section, and the hexes past them keep theirs.
+constexpr int32_t SameLayoutPerHexIds[] = {2, 3, 4, 5, 6, 7, HexByteSection};
+constexpr int32_t SameLayoutRecordSize = 1;  // compared byte by byte: one layout on both sides
 
 // Sections 38 and 39 hold a 16-bit value; a shorter older one counts as absent.
 constexpr size_t MapSizeValueBytes = 2;
@@ -128,7 +133,7 @@ bool PerHexSectionsFit(const MapDocument& doc, const OldSections& old, Generatio
   };
   std::vector<PerHex> perHex = {{HexRecordSection, OldHexRecordSize(gen), MapHexRecordSize},
                                 {TileStackSection, OldTileStackSize, TileStackSize}};
-  for (int32_t id = BaseLayerSection; id <= LastOverlaySection; ++id) perHex.push_back({id, 1, 1});
+  for (int32_t id : SameLayoutPerHexIds) perHex.push_back({id, SameLayoutRecordSize, SameLayoutRecordSize});
   for (const PerHex& p : perHex) {
     const auto& bytes = old[size_t(p.Id)];
     if (!bytes) continue;
@@ -184,9 +189,8 @@ void LayOutAnew(MapDocument& doc, const OldSections& old) {
   doc.MapFileBufFill = fill;
 }
 
-// Older tile layers go over the start of the loaded ones; the rest stays.
-void CopyTileLayers(MapDocument& doc, const OldSections& old) {
-  for (int32_t id = BaseLayerSection; id <= LastOverlaySection; ++id) {
+void CopySameLayoutSections(MapDocument& doc, const OldSections& old) {
+  for (int32_t id : SameLayoutPerHexIds) {
     if (!old[size_t(id)]) continue;
     const auto& bytes = *old[size_t(id)];
     std::copy(bytes.begin(), bytes.end(), doc.Section(id).begin());
@@ -358,8 +362,8 @@ void CleanUpRoadHexes(MapDocument& doc) {
 }
 
 // The steps both generations share: the magic test, the decoding and the
-// fit tests, all before anything changes; then the new layout and the tile
-// layers. Anything but Converted leaves the document untouched.
+// fit tests, all before anything changes; then the new layout and the
+// sections of the current per-hex layout. Anything but Converted leaves the document untouched.
 OldMapStatus PourOldSections(MapDocument& doc, std::span<const uint8_t> file, Generation gen, OldSections& old) {
   const std::string_view magic = gen == Generation::Kx2 ? MagicBrund2 : MagicBrund3;
   if (!FirstLineIs(file, magic, OldMagicLineBuffer)) return OldMapStatus::NotOldMapFile;
@@ -367,7 +371,7 @@ OldMapStatus PourOldSections(MapDocument& doc, std::span<const uint8_t> file, Ge
   if (!PerHexSectionsFit(doc, old, gen)) return OldMapStatus::DoesNotFit;
   if (RebuiltSize(doc, old) > MapFileBufSize) return OldMapStatus::DoesNotFit;
   LayOutAnew(doc, old);
-  CopyTileLayers(doc, old);
+  CopySameLayoutSections(doc, old);
   return OldMapStatus::Converted;
 }
 

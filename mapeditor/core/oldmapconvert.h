@@ -32,10 +32,11 @@ extern const std::array<uint8_t, RoadTileMaskSize> RoadTileMask;
 // The KX2 conversion, "Use KXZKT Buildings" as `useKxzktBuildings`. Every
 // older section is decoded and checked before anything changes: on any
 // outcome but Converted the document is left exactly as it was. Per-hex
-// sections (2..8, 28) need a loaded map of 80 rows per column whose section
-// holds at least as many records as the older one; 16, 20, 29, 38 and 39
-// replace the loaded sections whole and the buffer is laid out anew, as the
-// loader lays it. MapWidth, MapHeight, MapStride and MapKind stay.
+// sections (2..8, 28, 29) need a loaded map of 80 rows per column whose
+// section holds at least as many records as the older one, and keep their
+// loaded size: the hexes past the older records keep their loaded values. 16,
+// 20, 38 and 39 replace the loaded sections whole and the buffer is laid out
+// anew, as the loader lays it. MapWidth, MapHeight, MapStride and MapKind stay.
 OldMapStatus ConvertKx2Map(MapDocument& doc, std::span<const uint8_t> file, bool useKxzktBuildings);
 
 // The KX3 conversion, with the same contract.

@@ -1,6 +1,5 @@
 #include "mapeditor/ui/importform.h"
 
-#include <QByteArray>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "forms/naming.h"
 #include "forms/numbers.h"
 #include "gamefile/fileio.h"
+#include "mapeditor/core/bmpreader.h"
 #include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/pictureimage.h"
 
@@ -190,14 +190,13 @@ void TImportForm::LoadBtnClick() {
   OpenPictureDialog1.SetFilter(Text(PictureFilter));
   if (!OpenPictureDialog1.Execute()) return;
   const QString name = OpenPictureDialog1.FileName();
-  QImage picture;
   const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(LocalPath(name));
-  if (!bytes || !picture.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                                              qsizetype(bytes->size())))) {
+  const QImage picture = bytes ? map::ReadImportPicture(*bytes) : QImage();
+  if (picture.isNull()) {
     forms::ShowMessage(this, QStringLiteral("Could not load bitmap ") + name, QStringLiteral("Error"));
     return;
   }
-  BmpImg->SetPicture(picture.convertToFormat(QImage::Format_RGB32), true);
+  BmpImg->SetPicture(picture, true);
   ImgSizeLbl->setText(forms::IntToStr(picture.width()) + u',' + forms::IntToStr(picture.height()) +
                       QStringLiteral(" Bitmap") + Text(LabelTail));
   ImportOriginX = 0;

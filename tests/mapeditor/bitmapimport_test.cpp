@@ -265,6 +265,53 @@ TEST(BitmapImportTest, TerConvertOnWaterAndHalfChances) {
   EXPECT_NEAR(rough, 3600, 300);
 }
 
+// Hex (c, r) painted in one of a few colours that give every kind of hex in
+// both converts: grey levels, water, swamp, trees and rough by chance.
+QImage VariedPicture(int cols, int rows) {
+  const QRgb colours[] = {qRgb(100, 100, 100), qRgb(150, 150, 150), qRgb(230, 230, 230), qRgb(0, 0, 80),
+                          qRgb(0, 60, 0),      qRgb(200, 200, 0),   qRgb(255, 40, 0)};
+  QImage picture = WhitePicture(5 * cols, 5 * rows);
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) PaintHex(picture, col, row, colours[(7 * col + 3 * row) % std::size(colours)]);
+  return picture;
+}
+
+std::vector<uint8_t> ImportedSections(const MapDocument& doc) {
+  std::vector<uint8_t> bytes;
+  for (int id : {BaseLayerSection, 6, HexRecordSection, TileStackSection, HexByteSection}) {
+    const auto section = doc.Section(id);
+    bytes.insert(bytes.end(), section.begin(), section.end());
+  }
+  return bytes;
+}
+
+// Sections 38 and 39 may claim 65535 x 65535 hexes over a file that stores
+// far fewer: both converts then change the stored hexes exactly as on a map
+// that claims its true size, and only those.
+TEST(BitmapImportTest, AClaimedHugeMapIsConvertedOverItsStoredHexes) {
+  struct Case {
+    int Width, Height;
+  };
+  for (const Case& c : {Case{100, 80}, Case{6, 240}}) {
+    SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+    MapDocument sized = sample::MakeBlankMap(c.Width, c.Height);
+    MapDocument claimed = sized;
+    claimed.MapWidth = 65535;
+    claimed.MapHeight = 65535;
+    const QImage picture = VariedPicture(c.Width, c.Height);
+    const auto convert = [&](MapDocument& doc, RandomSource& random) {
+      AltConvert(doc, picture, {});
+      TerConvert(doc, picture, {}, random);
+    };
+    RandomSource sizedRandom, claimedRandom;
+    convert(sized, sizedRandom);
+    convert(claimed, claimedRandom);
+    EXPECT_TRUE(ImportedSections(claimed) == ImportedSections(sized));
+    EXPECT_EQ(claimedRandom.RandomState, sizedRandom.RandomState);
+    EXPECT_NE(sized.HexByteAt(1, 1), std::optional<uint8_t>(0));  // the converts did change the map
+  }
+}
+
 TEST(BitmapImportTest, RefusesWithoutAMapOrABitmap) {
   MapDocument none;
   MapDocument blank = sample::MakeBlankMap(4, 3);

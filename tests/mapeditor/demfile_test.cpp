@@ -55,15 +55,37 @@ TEST(DemFileTest, ValuesHoldingTerminatorBytesAreCountedFromTheDirectory) {
   }
 }
 
-TEST(DemFileTest, TheLastRowGivesTheWidthAndShorterRowsLeaveZeros) {
-  const Rows rows = {{5, 6, 7, 8}, {1}, {9, 9, 9}};
+TEST(DemFileTest, TheLastRowGivesTheWidthAndLongerRowsAreCut) {
+  const Rows rows = {{5, 6, 7, 8}, {1, 2, 3}, {9, 9, 9}};
   for (DemLayout layout : BothLayouts) {
     SCOPED_TRACE(Name(layout));
     const DemReadOutcome read = ReadDemFile(BuildDemFile(rows, layout));
     ASSERT_EQ(read.Status, DemReadStatus::Read);
     EXPECT_EQ(read.Grid.DemCols, 3);
     EXPECT_EQ(read.Grid.DemRows, 3);
-    EXPECT_EQ(read.Grid.Values, (std::vector<int16_t>{5, 6, 7, 1, 0, 0, 9, 9, 9}));
+    EXPECT_EQ(read.Grid.Values, (std::vector<int16_t>{5, 6, 7, 1, 2, 3, 9, 9, 9}));
+  }
+}
+
+// A grid with places the file gives no value for would show nothing, or
+// values that are not the file's.
+TEST(DemFileTest, RowsThatLeavePlacesOfTheGridWithoutValuesAreRefused) {
+  struct Case {
+    const char* Name;
+    Rows Values;
+  };
+  const Case cases[] = {
+      {"last row without values", {{10, 20, 30}, {40, 50, 60}, {}}},
+      {"a row shorter than the last", {{5, 6, 7, 8}, {1}, {9, 9, 9}}},
+      {"first row without values", {{}, {1, 2}}},
+  };
+  for (DemLayout layout : BothLayouts) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << Name(layout) << ": " << c.Name);
+      const DemReadOutcome read = ReadDemFile(BuildDemFile(c.Values, layout));
+      EXPECT_EQ(read.Status, DemReadStatus::NotSdts);
+      EXPECT_TRUE(read.Grid.Values.empty());
+    }
   }
 }
 
@@ -176,6 +198,7 @@ TEST(DemFileTest, EveryCutAndDamagedByteIsReadSafely) {
       }
       EXPECT_EQ(read.Grid.Values.size(), size_t(read.Grid.DemCols) * size_t(read.Grid.DemRows));
       EXPECT_GT(read.Grid.DemRows, 0);
+      EXPECT_GT(read.Grid.DemCols, 0);
     };
     for (size_t cut = 0; cut <= good.size(); ++cut) check(Bytes(good.begin(), good.begin() + ptrdiff_t(cut)));
     for (size_t at = 0; at < good.size(); ++at) {

@@ -357,16 +357,17 @@ TEST(OldMapRebuildTest, WholeSectionsTakeTheOlderSizeAndTheFileIsLaidOutAnew) {
   EXPECT_TRUE(reloaded.MapFileBuf == doc.MapFileBuf);
   EXPECT_EQ(BuildMapFile(reloaded), saved);
 
-  // A shorter section 29 moves the later sections down and leaves zeros behind them.
+  // A shorter section 16 moves the later sections down and leaves zeros behind them.
   OldMapBuilder shorter(OldGeneration::Kx3);
-  shorter.Set(29, {1, 2, 3}).Drop(16).Drop(20);
+  shorter.Set(16, {1, 2, 3}).Drop(20).Drop(29);
   ASSERT_EQ(ConvertKx3Map(doc, shorter.Build()), OldMapStatus::Converted);
   MapDocument again;
   again.MarkWantedSections();
   ASSERT_EQ(LoadMapFromGameFile(BuildMapFile(doc), again).Status, MapLoadStatus::Loaded);
-  EXPECT_EQ(SectionOf(again, 29), Bytes({1, 2, 3}));
-  EXPECT_EQ(SectionOf(again, 16), sixteen);
+  EXPECT_EQ(SectionOf(again, 16), Bytes({1, 2, 3}));
+  EXPECT_EQ(SectionOf(again, 20), Bytes({7, 8, 9}));
   EXPECT_EQ(SectionOf(again, 17), positions);
+  EXPECT_EQ(SectionOf(again, 29), Bytes(8000, 0x29));
   EXPECT_EQ(again.SectionOffset, doc.SectionOffset);
   EXPECT_TRUE(again.MapFileBuf == doc.MapFileBuf);
 }
@@ -392,6 +393,11 @@ TEST(OldMapRefusalTest, AFileThatDoesNotFitOrIsNoOlderMapChangesNothing) {
   };
   auto kx2 = [] { return OldMapBuilder(OldGeneration::Kx2); };
   auto kx3 = [] { return OldMapBuilder(OldGeneration::Kx3); };
+  auto codesOnly = [] {
+    OldMapBuilder old(OldGeneration::Kx3);
+    for (int id : {2, 3, 4, 5, 6, 7, 8, 28}) old.Drop(id);
+    return old.Build();
+  };
   const Case cases[] = {
       {"section 5 of 16,100 bytes", kx2().Set(5, Bytes(16'100, 0xFF)).Build(), false, OldMapStatus::DoesNotFit},
       {"section 8 of 8001 records", kx2().Set(8, Bytes(8001 * 12, 0)).Build(), false, OldMapStatus::DoesNotFit},
@@ -401,6 +407,8 @@ TEST(OldMapRefusalTest, AFileThatDoesNotFitOrIsNoOlderMapChangesNothing) {
       {"sections 16 and 20 together too large", kx3().Set(16, Bytes(500'000, 1)).Set(20, Bytes(500'000, 2)).Build(),
        true, OldMapStatus::DoesNotFit},
       {"into a 240-row map", kx2().Build(), false, OldMapStatus::DoesNotFit, 200},
+      {"80-row hex codes alone into a 240-row map", codesOnly(), true, OldMapStatus::DoesNotFit, 200},
+      {"section 29 of 8001 codes", kx2().Set(29, Bytes(8001, 1)).Build(), false, OldMapStatus::DoesNotFit},
       {"KX3 file into the KX2 conversion", kx3().Build(), false, OldMapStatus::NotOldMapFile},
       {"KX2 file into the KX3 conversion", kx2().Build(), true, OldMapStatus::NotOldMapFile},
       {"magic followed by a blank", kx2().Build("BRUND2_SAVE_V100 "), false, OldMapStatus::NotOldMapFile},
@@ -418,6 +426,46 @@ TEST(OldMapRefusalTest, AFileThatDoesNotFitOrIsNoOlderMapChangesNothing) {
     EXPECT_TRUE(doc.MapFileBuf == copy.MapFileBuf);
     EXPECT_EQ(doc.SectionOffset, copy.SectionOffset);
     EXPECT_EQ(doc.SectionSize, copy.SectionSize);
+  }
+}
+
+// Section 29 holds one code byte per hex: the older codes go over the first
+// hexes, and the hexes past them keep the codes they had.
+TEST(OldMapConversionTest, OlderHexCodesGoOverTheFirstHexesAndTheRestStay) {
+  // Without runs, so that the builder stores them unpacked and a cut falls among them.
+  const auto codes = [](size_t count) {
+    Bytes b(count);
+    for (size_t k = 0; k < count; ++k) b[k] = uint8_t(k * 37 + 5);
+    return b;
+  };
+  OldMapBuilder cut(OldGeneration::Kx3);
+  cut.Set(29, codes(8000)).Drop(38).Drop(39);
+  Bytes cutFile = cut.Build();
+  cutFile.resize(cutFile.size() - 7000);  // ends 1,000 bytes into section 29
+  OldMapBuilder fiftyColumns(OldGeneration::Kx2, 50);
+  fiftyColumns.Set(29, codes(50 * 80));
+  struct Case {
+    const char* Name;
+    Bytes File;
+    bool Kx3;
+    size_t OlderCodes;
+  };
+  const Case cases[] = {
+      {"file cut 1,000 bytes into section 29", cutFile, true, 1000},
+      {"section 29 cut short", OldMapBuilder(OldGeneration::Kx3).Set(29, codes(1234)).Build(), true, 1234},
+      {"older map of 50 columns", fiftyColumns.Build(), false, 4000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MapDocument doc = LoadedMap();
+    const auto loaded = doc.Section(HexByteSection);
+    std::fill(loaded.begin(), loaded.end(), 0xC3);
+    const OldMapStatus status = c.Kx3 ? ConvertKx3Map(doc, c.File) : ConvertKx2Map(doc, c.File, false);
+    ASSERT_EQ(status, OldMapStatus::Converted);
+    Bytes expected(8000, 0xC3);
+    const Bytes older = codes(c.OlderCodes);
+    std::copy(older.begin(), older.end(), expected.begin());
+    EXPECT_EQ(SectionOf(doc, HexByteSection), expected);
   }
 }
 

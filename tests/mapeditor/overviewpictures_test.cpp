@@ -8,6 +8,7 @@
 #include "mapeditor/core/mapextent.h"
 #include "mapeditor/core/maprenderer.h"
 #include "mapeditor/core/stratmap.h"
+#include "tests/support/rlebmpbuilder.h"
 #include "tools/sampledata/patternsheet.h"
 #include "tools/sampledata/samplemap.h"
 
@@ -281,6 +282,22 @@ TEST(ContourMapTest, OurSheetDecodesAndCoversEveryElevation) {
       for (int x = 1; x <= 9; ++x) ink += ours.pixel(SheetPitch * k + x, SheetPitch * MarkerSheetRow + y) != background;
     EXPECT_GT(ink, 0) << k;
   }
+}
+
+// A run-length coded sheet whose rows end early: the skipped pixels are
+// colour index 0, not whatever memory held.
+TEST(ContourMapTest, ARunLengthSheetHasItsSkippedPixelsInColourZero) {
+  test::RleBmp bmp{30, 20, 8, 1, {0x0AC81E, 0xFF0000}, {}};
+  for (int row = 0; row < 20; ++row) bmp.Stream.insert(bmp.Stream.end(), {1, 1, test::RleEscape, test::RleEndOfLine});
+  const std::optional<QImage> sheet = DecodePatternSheet(test::BuildRleBmp(bmp));
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(sheet->size(), QSize(30, 20));
+  const QRgb zero = qRgb(10, 200, 30), one = qRgb(255, 0, 0);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(sheet->pixel(x, y), x == 0 ? one : zero) << x << "," << y;
+  bmp.Width = 2000;
+  bmp.Height = 1000;
+  EXPECT_FALSE(DecodePatternSheet(test::BuildRleBmp(bmp)));
 }
 
 TEST(ContourMapTest, SheetsThatAreNoBmpOrTooLargeAreRefused) {

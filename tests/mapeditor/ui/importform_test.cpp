@@ -20,6 +20,7 @@
 #include "mapeditor/ui/pictureimage.h"
 #include "tests/support/accessible.h"
 #include "tests/support/gamefilebuilder.h"
+#include "tests/support/rlebmpbuilder.h"
 #include "tools/sampledata/samplemap.h"
 
 namespace qrl::mapui {
@@ -160,6 +161,22 @@ TEST_F(ImportFormTest, AFileThatIsNoPictureKeepsTheLastOne) {
   // A cancelled dialog changes nothing either.
   QTest::mouseClick(Form->LoadBtn, Qt::LeftButton);
   EXPECT_EQ(Form->ImgSizeLbl->text(), "50,40 Bitmap    ");
+}
+
+// A run-length coded bitmap whose rows end early: the pixels its escapes skip
+// are colour index 0, and so are what the converts read there.
+TEST_F(ImportFormTest, ARunLengthBitmapShowsTheSkippedPixelsInColourZero) {
+  const QRgb zero = qRgb(10, 200, 30), one = qRgb(255, 0, 0);
+  test::RleBmp bmp{40, 30, 8, 1, {0x0AC81E, 0xFF0000}, {}};
+  // One pixel of index 1 at the start of each stored row, then end of line.
+  for (int row = 0; row < 30; ++row) bmp.Stream.insert(bmp.Stream.end(), {1, 1, test::RleEscape, test::RleEndOfLine});
+  test::WriteFile(Folder + "rle.bmp", test::BuildRleBmp(bmp));
+  Load(Folder + "rle.bmp");
+  const QImage& picture = Form->BmpImg->Picture();
+  ASSERT_EQ(picture.size(), QSize(40, 30));
+  EXPECT_EQ(Form->ImgSizeLbl->text(), "40,30 Bitmap    ");
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(picture.pixel(x, y), x == 0 ? one : zero) << x << "," << y;
 }
 
 TEST_F(ImportFormTest, TheOriginFollowsTheScrollBoxWhileTheWindowIsActive) {

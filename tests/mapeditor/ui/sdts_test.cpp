@@ -274,6 +274,7 @@ TEST_F(SdtsTest, RefusedFilesLeaveTheLastGoodOneShown) {
       {DemFolder + "missing.ddf", "Could not open DDF file"},
       {DemFolder, "Could not open DDF file"},
       {DemFolder + "text.ddf", "Not an SDTS elevation file"},
+      {WriteDem("emptylast.ddf", {{10, 20, 30}, {40, 50, 60}, {}}), "Not an SDTS elevation file"},
       {WriteDem("b32.ddf", {{1, 2}}, test::DemLayout::ShortRecords, "(B(32))"), "Elevation values are not 16-bit integers"},
       {WriteDem("tall.ddf", test::DemPattern(1, 4001), test::DemLayout::ReusedLayout),
        "Elevation file too large (at most 4000 x 4000 values)"},
