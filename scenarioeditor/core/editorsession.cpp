@@ -8,9 +8,9 @@ LoadOutcome ReadGameForLoad(EditorSession& session, const std::optional<std::str
   ScenarioDocument& doc = session.Document;
   doc.GameKind = CurrentGameKind;
   if (!chosenPath) return LoadOutcome{};
-  Randomize(session.Random);
   LoadOutcome outcome = ReadSaveFile(doc, *chosenPath);
   if (!outcome.Loaded) return outcome;
+  Randomize(session.Random);
   doc.Changes.Note();
   SetUpUnitGrid(session.Grid);
   return outcome;

@@ -43,14 +43,22 @@ void ShowRecordsInGrid(EditorSession& session);
 // One store into the records by a window other than the grid: the grid's
 // edits go in first, then `write` runs, then the grid shows the records
 // again. So the latest action wins, and no later store of the grid puts back
-// what it showed before. It counts as a change only when it changed bytes
-// (own: the storing window's mark, as for CountedStore). A grid cell that
-// holds no integer throws ConversionError before `write` runs; what `write`
-// wrote before an exception of its own stays, and the grid shows it.
+// what it showed before. Each part counts as a change only when it changed
+// bytes (own: the storing window's mark, as for CountedStore). A grid cell
+// that holds no integer throws ConversionError before `write` runs; what
+// `write` wrote before an exception of its own stays, and the grid shows it.
+// True when the grid's edits changed bytes: no record window shows the
+// bytes the grid stores, but a window that shows raw bytes must show them
+// anew.
 template <class Write>
-void StoreBesideGrid(EditorSession& session, ReloadMark* own, Write&& write) {
+bool StoreBesideGrid(EditorSession& session, ReloadMark* own, Write&& write) {
+  bool gridChangedBytes = false;
+  {
+    const CountedStore gridStore(session.Document.Slots, session.Document.Changes, own);
+    StoreGridEdits(session);
+    gridChangedBytes = gridStore.ChangedBytes();
+  }
   const CountedStore store(session.Document.Slots, session.Document.Changes, own);
-  StoreGridEdits(session);
   try {
     write();
   } catch (...) {
@@ -58,16 +66,17 @@ void StoreBesideGrid(EditorSession& session, ReloadMark* own, Write&& write) {
     throw;
   }
   ShowRecordsInGrid(session);
+  return gridChangedBytes;
 }
 
 // The load command once the window knows the file, in two steps so that the
 // window shows the load's boxes between them, before the grid is refilled.
 // chosenPath is what the open-file window returned or the command line named,
 // nullopt when the open-file window was cancelled.
-// ReadGameForLoad marks the load command used and, with a path, seeds the
-// random source and reads the file; the outcome holds the boxes to show.
-// Only a load that read the file (outcome.Loaded) goes on: it notes a change
-// for the record windows and prepares the grid. A load that read nothing
+// ReadGameForLoad marks the load command used and, with a path, reads the
+// file; the outcome holds the boxes to show. Only a load that read the file
+// (outcome.Loaded) goes on: it seeds the random source, notes a change for
+// the record windows and prepares the grid. A load that read nothing
 // (cancelled, not opened, refused by the magic test) changes nothing else:
 // records, grid, side and what other windows hold stay as they were.
 LoadOutcome ReadGameForLoad(EditorSession& session, const std::optional<std::string>& chosenPath);

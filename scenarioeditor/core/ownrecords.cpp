@@ -17,25 +17,24 @@ int32_t SizeValue(std::span<const uint8_t> value) { return FieldLe16(value, 0).v
 
 }  // namespace
 
+// The mutable record accessors check the slot themselves.
 std::span<uint8_t> OwnUnitRecord(GameFileSlots& fileSlots, int side, int unit) {
-  return IfOwn(fileSlots, UnitSlot, UnitRecordAt(fileSlots, side, unit));
+  return UnitRecordAt(fileSlots, side, unit);
 }
 std::span<const uint8_t> OwnUnitRecord(const GameFileSlots& fileSlots, int side, int unit) {
   return IfOwn(fileSlots, UnitSlot, UnitRecordAt(fileSlots, side, unit));
 }
 std::span<uint8_t> OwnPositionRecord(GameFileSlots& fileSlots, int side, int unit) {
-  return IfOwn(fileSlots, PositionSlot, PositionRecordAt(fileSlots, side, unit));
+  return PositionRecordAt(fileSlots, side, unit);
 }
 std::span<const uint8_t> OwnPositionRecord(const GameFileSlots& fileSlots, int side, int unit) {
   return IfOwn(fileSlots, PositionSlot, PositionRecordAt(fileSlots, side, unit));
 }
-std::span<uint8_t> OwnGameDataRecord(GameFileSlots& fileSlots) {
-  return IfOwn(fileSlots, GameDataSlot, GameDataRecordAt(fileSlots));
-}
+std::span<uint8_t> OwnGameDataRecord(GameFileSlots& fileSlots) { return GameDataRecordAt(fileSlots); }
 std::span<const uint8_t> OwnGameDataRecord(const GameFileSlots& fileSlots) {
   return IfOwn(fileSlots, GameDataSlot, GameDataRecordAt(fileSlots));
 }
-std::span<uint8_t> OwnPrestige(GameFileSlots& fileSlots) { return IfOwn(fileSlots, PrestigeSlot, PrestigeAt(fileSlots)); }
+std::span<uint8_t> OwnPrestige(GameFileSlots& fileSlots) { return PrestigeAt(fileSlots); }
 std::span<const uint8_t> OwnPrestige(const GameFileSlots& fileSlots) {
   return IfOwn(fileSlots, PrestigeSlot, PrestigeAt(fileSlots));
 }

@@ -24,22 +24,33 @@ class RecordChanges {
 
 class ReloadMark {
  public:
-  // True before the first reload and after any change since the last one.
-  bool Stale(const RecordChanges& changes) const { return !Seen || *Seen != changes.Count(); }
-  void Reloaded(const RecordChanges& changes) { Seen = changes.Count(); }
+  // For the activation: true before the first reload, after any change since
+  // the last one, and while the window's own last store wrote something
+  // other than it shows.
+  bool Stale(const RecordChanges& changes) const { return ChangedElsewhere(changes) || OwnStoreDiffers; }
+  // For a store handler: true before the first reload and after a change
+  // made elsewhere since. The window's own values are never stale for its
+  // own next store, however its last one was stored.
+  bool ChangedElsewhere(const RecordChanges& changes) const { return !Seen || *Seen != changes.Count(); }
+  void Reloaded(const RecordChanges& changes) {
+    Seen = changes.Count();
+    OwnStoreDiffers = false;
+  }
   // The window itself stored into the records: other windows must reload,
   // this one shows its own values already (unless a reload was due anyway).
   void StoredOwn(RecordChanges& changes) {
-    const bool current = !Stale(changes);
+    const bool current = !ChangedElsewhere(changes);
     changes.Note();
-    if (current) Reloaded(changes);
+    if (current) Seen = changes.Count();
   }
-  // The window's own store wrote something other than what it shows (300
-  // stored as 44): its next activation reloads.
-  void Invalidate() { Seen.reset(); }
+  // After the window's own store: whether the records now read as the
+  // window shows them. Where they do not (300 stored as 44), its next
+  // activation reloads.
+  void OwnStoreShows(bool sameAsShown) { OwnStoreDiffers = !sameAsShown; }
 
  private:
   std::optional<uint64_t> Seen;
+  bool OwnStoreDiffers = false;
 };
 
 // One store into the records, from construction to destruction: a window's
@@ -58,8 +69,10 @@ class CountedStore {
   CountedStore(const CountedStore&) = delete;
   CountedStore& operator=(const CountedStore&) = delete;
 
- private:
+  // The store so far changed bytes of the records.
   bool ChangedBytes() const;
+
+ private:
 
   const GameFileSlots& Slots;
   RecordChanges& Changes;

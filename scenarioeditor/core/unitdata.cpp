@@ -110,20 +110,36 @@ bool UnitRowSelected(const EditorSession& session) {
   return grid.FilledSide != NoSide && grid.SelectedRow >= 1 && IsUnitSlot(grid.FilledSide, grid.SelectedRow - 1);
 }
 
+namespace {
+
+bool ShowsOtherUnit(const EditorSession& session) {
+  const UnitDataState& state = session.UnitData;
+  return state.LoadedUnit != session.Grid.SelectedRow - 1 || state.UnitDataSide != session.Grid.FilledSide;
+}
+
+void TakeRowTexts(UnitDataState& state, const UnitRowTexts& row, UnitDataValues& values) {
+  values.Name = row.Name;
+  values.Label = row.Label;
+  values.Leader = row.Leader;
+  state.RowTexts = row;
+}
+
+}  // namespace
+
 bool UnitDataNeedsReload(const EditorSession& session) {
   if (!UnitRowSelected(session)) return false;
-  const UnitDataState& state = session.UnitData;
-  const bool otherUnit = state.LoadedUnit != session.Grid.SelectedRow - 1 || state.UnitDataSide != session.Grid.FilledSide;
-  return otherUnit || state.Mark.Stale(session.Document.Changes);
+  return ShowsOtherUnit(session) || session.UnitData.Mark.Stale(session.Document.Changes);
+}
+
+bool UnitDataShowsOutdatedUnit(const EditorSession& session) {
+  if (!UnitRowSelected(session)) return false;
+  return ShowsOtherUnit(session) || session.UnitData.Mark.ChangedElsewhere(session.Document.Changes);
 }
 
 bool TakeChangedRowTexts(EditorSession& session, const UnitRowTexts& row, UnitDataValues& values) {
   UnitDataState& state = session.UnitData;
   if (state.LoadedUnit == NoUnit || row == state.RowTexts) return false;
-  values.Name = row.Name;
-  values.Label = row.Label;
-  values.Leader = row.Leader;
-  state.RowTexts = row;
+  TakeRowTexts(state, row, values);
   return true;
 }
 
@@ -171,10 +187,7 @@ bool ReloadUnitData(EditorSession& session, const UnitRowTexts& row, UnitDataVal
   state.UnitDataSide = side;
   state.LoadedUnit = unitNumber;
   ReadUnitRecords(session, side, unitNumber, values, grid.CurrentWeapons);
-  values.Name = row.Name;
-  values.Label = row.Label;
-  values.Leader = row.Leader;
-  state.RowTexts = row;
+  TakeRowTexts(state, row, values);
   state.Mark.Reloaded(session.Document.Changes);
   return true;
 }
@@ -212,7 +225,7 @@ void RetainUnitData(EditorSession& session, const UnitDataValues& values) {
   const auto leader = LeaderRecordAt(session.Document.Slots, state.UnitDataSide, state.LoadedUnit);
   if (FieldByteOrZero(unit, Unit::Name) == 0) return;  // no unit in the slot (or none at all)
   StoreBesideGrid(session, &state.Mark, [&] { WriteUnitData(session, values, unit, leader); });
-  if (!ShowsLoadedUnit(session, values)) state.Mark.Invalidate();
+  state.Mark.OwnStoreShows(ShowsLoadedUnit(session, values));
 }
 
 UnitCopy CopyUnitData(const EditorSession& session, const UnitDataValues& values) {

@@ -163,6 +163,9 @@ bool UnitRowSelected(const EditorSession& session);
 // row is selected, and it names another unit than the one loaded, or the
 // session changed since the last reload.
 bool UnitDataNeedsReload(const EditorSession& session);
+// A store handler's test: a unit row is selected, and it names another unit
+// than the one loaded, or a change made elsewhere came since the last reload.
+bool UnitDataShowsOutdatedUnit(const EditorSession& session);
 
 // The grid's texts of the shown unit changed since the window took them (an
 // edit of the grid): they go into values and are remembered. The values of

@@ -129,9 +129,12 @@ void RefreshUnitGrid(const GameFileSlots& fileSlots, UnitGridState& grid);
 // does not hold units or leaders are dropped.
 void StoreUnitGrid(GameFileSlots& fileSlots, const UnitGridState& grid);
 
-// The grid's edits into the records, then the grid refreshed from them: after
-// this the grid holds no edit, and shows what a store made of each (300 as
-// 44, a long name cut). Throws like StoreUnitGrid, before the refresh.
+// The grid's edits into the records, then the grid refreshed from them: each
+// edited cell whose record changed shows what the store made of it (300 as
+// 44, a long name cut). A cell whose store left its record's text as it was
+// (300 typed over a stored 44, "061" over 61) keeps its text and stays an
+// edit, which stores the same bytes again. Throws like StoreUnitGrid,
+// before the refresh.
 void StoreAndRefreshUnitGrid(GameFileSlots& fileSlots, UnitGridState& grid);
 
 // LeaderClass for the rows of FilledSide: 'I' or 'A' for a strict maximum of

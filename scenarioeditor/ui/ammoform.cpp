@@ -296,7 +296,7 @@ void TAmmoForm::FormActivate() {
 
 void TAmmoForm::RetainBtnClick() {
   // Values shown from before another window's store are not stored over it.
-  if (scen::UnitDataNeedsReload(Session)) return Reload();
+  if (scen::UnitDataShowsOutdatedUnit(Session)) return Reload();
   scen::RetainUnitData(Session, ReadValues());
 }
 

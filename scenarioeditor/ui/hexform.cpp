@@ -200,15 +200,17 @@ void THexForm::PgDnBtnClick() {
 
 void THexForm::RetainBtnClick() {
   // Bytes shown from before another window's store are not stored over it.
-  if (Shown.Stale(Doc.Changes)) return RefreshHexGrid();
+  if (Shown.ChangedElsewhere(Doc.Changes)) return RefreshHexGrid();
   const forms::GridRect selection = HexGrid->Selection();
   const QString text = HexGrid->Cell(selection.Left, selection.Top);
   // The cell keeps the text as typed; other windows showing the image reload
   // when the byte changed, and the unit grid shows it.
   scen::RetainOutcome outcome{};
-  scen::StoreBesideGrid(Session, &Shown, [&] {
+  const bool gridChangedBytes = scen::StoreBesideGrid(Session, &Shown, [&] {
     outcome = scen::RetainHexCell(Doc.Slots, State, selection.Left, selection.Top, text);
   });
+  // The grid's edits went in first: bytes this view shows may have changed.
+  if (gridChangedBytes) RefreshHexGrid();
   if (outcome == scen::RetainOutcome::NoLoadedByte)
     forms::ShowMessage(this, TableText(scen::HexTexts::NoLoadedByte), TableText(scen::HexTexts::NoLoadedByteCaption));
 }

@@ -265,6 +265,10 @@ bool TPositionForm::NeedsReload() const {
   return Shown.Stale(Session.Document.Changes) || Positions.Side != Form1.SideIndex();
 }
 
+bool TPositionForm::ShowsOutdatedRows() const {
+  return Shown.ChangedElsewhere(Session.Document.Changes) || Positions.Side != Form1.SideIndex();
+}
+
 void TPositionForm::Reload() {
   const int side = Form1.SideIndex();
   const bool known = side >= 0 && side < scen::SideCount;
@@ -343,12 +347,12 @@ void TPositionForm::ResetBtnClick() {
 
 void TPositionForm::RetainBtnClick() {
   // Rows shown from before another window's store are not stored over it.
-  if (NeedsReload()) return Reload();
+  if (ShowsOutdatedRows()) return Reload();
   bool skipped = false;
   scen::StoreBesideGrid(Session, &Shown, [&] {
     WithListCells([&] { skipped = scen::RetainPositions(Positions, Session.Document.Slots); });
   });
-  if (!scen::ListShowsStoredPositions(Positions, Session.Document.Slots)) Shown.Invalidate();
+  Shown.OwnStoreShows(scen::ListShowsStoredPositions(Positions, Session.Document.Slots));
   if (skipped) Warn(scen::PositionBoxes::NoPositionRecord);
 }
 
@@ -357,7 +361,7 @@ void TPositionForm::PropertyCBChange() {
 }
 
 void TPositionForm::SetBtnClick() {
-  if (NeedsReload()) return Reload();
+  if (ShowsOutdatedRows()) return Reload();
   scen::SetOutcome outcome;
   scen::StoreBesideGrid(Session, &Shown, [&] {
     const scen::PositionSource source = Source();

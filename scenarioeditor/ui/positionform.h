@@ -81,8 +81,12 @@ class TPositionForm : public QWidget, public forms::FormBase {
   void BuildMap();
   void BuildControls();
   scen::PositionSource Source();
-  // A load, a side switch or another window's store came since the last reload.
+  // The activation's test: a load, a side switch or another window's store
+  // came since the last reload, or the last Retain stored other than shown.
   bool NeedsReload() const;
+  // A store handler's test: the rows shown are from before a load, a side
+  // switch or another window's store.
+  bool ShowsOutdatedRows() const;
   // Runs a core call on the list's cells: what the screen shows first goes
   // into the list, and the list is shown again afterwards, also when the call
   // throws (rows it changed before stay changed).

@@ -145,11 +145,11 @@ scen::GameDataTexts TTurnsForm::ReadControls() const {
 
 void TTurnsForm::RetainButtonClick() {
   // Values shown from before another window's store are not stored over it.
-  if (Shown.Stale(Session.Document.Changes)) return Reload();
+  if (Shown.ChangedElsewhere(Session.Document.Changes)) return Reload();
   const scen::GameDataTexts texts = ReadControls();
   bool someAbsent = false;
   scen::StoreBesideGrid(Session, &Shown, [&] { someAbsent = scen::RetainGameData(Session.Document.Slots, texts); });
-  if (!scen::SameValues(scen::ReadGameData(Session.Document.Slots), texts)) Shown.Invalidate();
+  Shown.OwnStoreShows(scen::SameValues(scen::ReadGameData(Session.Document.Slots), texts));
   if (someAbsent)
     forms::ShowMessage(this, QString::fromStdString(scen::GameDataNotStored.Text),
                        QString::fromStdString(scen::GameDataNotStored.Caption));

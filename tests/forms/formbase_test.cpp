@@ -125,7 +125,7 @@ TEST(ActivationTest, RealWindowActivationFollowsTheRule) {
 // A click into a window that is not the active one: its activation refresh
 // runs before the press reaches the button, so the button's handler sees the
 // refreshed window. A window that is active already is not refreshed again,
-// and neither is one a press merely reaches through a box it opened.
+// by a press or by the window system's late report, nor is a hidden one.
 TEST(ActivationTest, APressOnAnInactiveWindowActivatesItBeforeTheControlSeesIt) {
   ActivationTracker tracker;
   CountingForm first(tracker), second(tracker);

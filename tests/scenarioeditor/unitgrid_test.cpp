@@ -75,7 +75,6 @@ TEST(NationNameTest, BothTablesAndCodesNeitherCovers) {
 TEST(UnitGridTest, SetUpWritesTheHeadings) {
   UnitGridState grid;
   grid.SideName = {"Germany", "Soviet Union"};
-  RandomSource random;
   SetUpUnitGrid(grid);
   const char* headings[] = {"Side", " Unit", " Unit Name", " Leaders", "Exp", "Mor", "Ral", "Inf", "Art", "Arm"};
   for (int c = 0; c < 10; ++c) EXPECT_EQ(grid.Cells.Cell(c, 0), headings[c]);

@@ -206,6 +206,10 @@ TEST_F(RecordWindowsTest, TypedValuesSurviveOtherWindowsUntilWhatTheWindowShowsC
   QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
   EXPECT_EQ(scen::GameDataRecordAt(Rig.Doc().Slots)[15], 44);
   EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "300");
+  TurnsEdit("MaxTurnsEdit")->setText("33");  // a second Retain in the same window still stores
+  QTest::mouseClick(Turns().RetainButton, Qt::LeftButton);
+  EXPECT_EQ(scen::GameDataRecordAt(Rig.Doc().Slots)[14], 33);
+  EXPECT_EQ(TurnsEdit("MaxTurnsEdit")->text(), "33");
   Turns().FormActivate();
   EXPECT_EQ(TurnsEdit("TurnEdit")->text(), "44");
   Position().FormActivate();

@@ -168,10 +168,15 @@ TEST_F(StoreOrderTest, AHexPatchSurvivesTheNextSaveAndKeepsTheGridsEdits) {
   EXPECT_EQ(SaveWhole("patched.dat"), expected.Build());
 
   TypeInMainGrid(scen::ExpColumn, 2, "70");  // unit 1's Exp, not stored yet
+  TypeInMainGrid(scen::ExpColumn, 1, "88");  // unit 0's, in the lines the hex view shows
   PatchByte(1, 120, 9);                      // unit 0's Mor
   EXPECT_EQ(Rig->ShownCell(scen::ExpColumn, 2), "70");
+  EXPECT_EQ(Rig->ShownCell(scen::ExpColumn, 1), "88");
   EXPECT_EQ(Rig->ShownCell(scen::MorColumn, 1), "9");
-  expected.Unit(1 - 1, 1)[119] = 70;
+  // The hex view shows the grid's edit that its Retain stored first.
+  EXPECT_EQ(Hex().HexGrid->Cell(119 % HexBytesPerLine + 1, 119 / HexBytesPerLine + 1), "88");
+  expected.Unit(0, 1)[119] = 70;
+  expected.Unit(0, 0)[119] = 88;
   expected.Unit(0, 0)[120] = 9;
   EXPECT_EQ(SaveWhole("both.dat"), expected.Build());
 }
@@ -194,9 +199,11 @@ TEST_F(StoreOrderTest, AButtonOfAnInactiveWindowStoresWhatTheRecordsHoldNow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Ammo()));
   ASSERT_EQ(Ammo().Edit(scen::UnitEdit::FC)->text(), "22");
   PatchByte(1, 134, 77);  // unit 0's fire control
+  ASSERT_EQ(Unit(0, 0)[166], 0);
   QTest::mouseClick(Ammo().RetainBtn, Qt::LeftButton);
   EXPECT_EQ(Ammo().Edit(scen::UnitEdit::FC)->text(), "77");
   EXPECT_EQ(Unit(0, 0)[134], 77);
+  EXPECT_EQ(Unit(0, 0)[166], 1);  // the click's Retain ran, on the refreshed values
 
   Open("Position1", Position());
   ASSERT_EQ(Position().PositionGrid->Cell(scen::PosXColumn, 1), "3");
