@@ -1,7 +1,9 @@
 #include "forms/program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <exception>
+#include <filesystem>
 
 #include "forms/messages.h"
 
@@ -54,6 +56,14 @@ int RunProgram(const std::function<void(Program&)>& build) {
   program.InLoop = false;
   RunningProgram = outer;
   return 0;
+}
+
+std::string ProgramFilePath() {
+  // The kernel's link names the running file byte for byte.
+  std::error_code ec;
+  const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !own.empty()) return own.string();
+  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
 }  // namespace qrl::forms
