@@ -1,12 +1,12 @@
 #include "forms/filedialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <filesystem>
 
 #include "forms/messages.h"
+#include "forms/pathtext.h"
 #include "gamefile/fileio.h"
 
 namespace qrl::forms {
@@ -20,10 +20,6 @@ const QString AllFilesPattern = QStringLiteral("*.*");
 QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
-
-std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString Decoded(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 bool ExistsAt(const std::string& path) {
   std::error_code ec;
@@ -66,22 +62,22 @@ QString WithDefaultExt(const QString& path, const QString& ext) {
 
 void FileDialog::SetFileName(const QString& name) {
   FileNameText = name;
-  FileNameByteText = Encoded(name);
+  FileNameByteText = PathBytes(name);
 }
 
 void FileDialog::SetFileNameBytes(const std::string& name) {
   FileNameByteText = name;
-  FileNameText = Decoded(name);
+  FileNameText = PathText(name);
 }
 
 void FileDialog::SetInitialDir(const QString& folder) {
   InitialDirText = folder;
-  InitialDirByteText = Encoded(folder);
+  InitialDirByteText = PathBytes(folder);
 }
 
 void FileDialog::SetInitialDirBytes(const std::string& folder) {
   InitialDirByteText = folder;
-  InitialDirText = Decoded(folder);
+  InitialDirText = PathText(folder);
 }
 
 QString FileDialog::StartFolder() const {
@@ -104,9 +100,9 @@ FileDialog::Choice FileDialog::ChoiceOf(const QString& chosen) const {
   const bool offeredFolder = ComparableFolder(folder) == ComparableFolder(StartFolder());
   const bool offeredName = name == FileNamePart(FileNameText);
   Choice choice{WithDefaultExt(chosen, DefaultExtText), {}};
-  choice.Bytes = (offeredFolder ? StartFolderBytes() : Encoded(folder)) +
-                 (offeredName ? FileNameOf(FileNameByteText) : Encoded(name)) +
-                 Encoded(choice.Shown.mid(chosen.size()));
+  choice.Bytes = (offeredFolder ? StartFolderBytes() : PathBytes(folder)) +
+                 (offeredName ? FileNameOf(FileNameByteText) : PathBytes(name)) +
+                 PathBytes(choice.Shown.mid(chosen.size()));
   return choice;
 }
 

@@ -1,11 +1,11 @@
 #include "forms/program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <exception>
 #include <filesystem>
 
 #include "forms/messages.h"
+#include "forms/pathtext.h"
 
 namespace qrl::forms {
 
@@ -63,7 +63,7 @@ std::string ProgramFilePath() {
   std::error_code ec;
   const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec && !own.empty()) return own.string();
-  return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+  return PathBytes(QCoreApplication::applicationFilePath());
 }
 
 }  // namespace qrl::forms
