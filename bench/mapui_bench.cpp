@@ -14,7 +14,7 @@ using qrl::mapui::TMainForm;
 void BM_MainFormRedrawWarm(benchmark::State& state) {
   qrl::map::MapDocument doc = qrl::bench::DenseMap();
   qrl::map::TileCache tiles;
-  TMainForm form(doc, tiles, QString::fromStdString(qrl::bench::ShpFolder()));
+  TMainForm form(doc, tiles, qrl::bench::ShpFolder());
   tiles.ShpDir = qrl::bench::ShpFolder();
   form.ShowAllRoadConnections1->SetChecked(true);
   form.ShowHexes1->SetChecked(true);

@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <filesystem>
+
+#include "forms/messages.h"
+#include "forms/pathtext.h"
+#include "gamefile/fileio.h"
 
 namespace qrl::forms {
 
@@ -15,6 +20,19 @@ const QString AllFilesPattern = QStringLiteral("*.*");
 QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
+
+bool ExistsAt(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+// One spelling of a folder, so that two spellings of it compare equal.
+QString ComparableFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+bool UserAgreesToReplace(QWidget* parent, const QString& path) {
+  return AskYesNo(parent, FileNamePart(path) + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                  QStringLiteral("Confirm Save As"));
+}
 
 }  // namespace
 
@@ -42,9 +60,59 @@ QString WithDefaultExt(const QString& path, const QString& ext) {
   return path + u'.' + ext;
 }
 
+void FileDialog::SetFileName(const QString& name) {
+  FileNameText = name;
+  FileNameByteText = PathBytes(name);
+}
+
+void FileDialog::SetFileNameBytes(const std::string& name) {
+  FileNameByteText = name;
+  FileNameText = PathText(name);
+}
+
+void FileDialog::SetInitialDir(const QString& folder) {
+  InitialDirText = folder;
+  InitialDirByteText = PathBytes(folder);
+}
+
+void FileDialog::SetInitialDirBytes(const std::string& folder) {
+  InitialDirByteText = folder;
+  InitialDirText = PathText(folder);
+}
+
 QString FileDialog::StartFolder() const {
   QString folder = FolderPart(FileNameText);
   return folder.isEmpty() ? InitialDirText : folder;
+}
+
+std::string FileDialog::StartFolderBytes() const {
+  std::string folder = FolderOf(FileNameByteText);
+  if (folder.empty()) folder = InitialDirByteText;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+  if (!ec) folder = absolute.lexically_normal().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+FileDialog::Choice FileDialog::ChoiceOf(const QString& chosen) const {
+  const QString folder = FolderPart(chosen), name = FileNamePart(chosen);
+  const bool offeredFolder = ComparableFolder(folder) == ComparableFolder(StartFolder());
+  const bool offeredName = name == FileNamePart(FileNameText);
+  Choice choice{WithDefaultExt(chosen, DefaultExtText), {}};
+  choice.Bytes = (offeredFolder ? StartFolderBytes() : PathBytes(folder)) +
+                 (offeredName ? FileNameOf(FileNameByteText) : PathBytes(name)) +
+                 PathBytes(choice.Shown.mid(chosen.size()));
+  return choice;
+}
+
+bool FileDialog::OnlyTheBytesExist(const Choice& choice) const {
+  return !QFileInfo::exists(choice.Shown) && ExistsAt(choice.Bytes);
+}
+
+void FileDialog::Take(const Choice& choice) {
+  FileNameText = choice.Shown;
+  FileNameByteText = choice.Bytes;
 }
 
 bool FileDialog::Execute() { return DialogScript::Active() ? ExecuteScripted() : ExecuteShown(); }
@@ -57,11 +125,11 @@ bool FileDialog::ExecuteScripted() {
     script->Record(std::move(call));
     return false;
   }
-  QString path = QDir::isAbsolutePath(*answer) ? *answer : QDir(StartFolder()).absoluteFilePath(*answer);
-  path = WithDefaultExt(path, DefaultExtText);
-  call.AskedOverwrite = AsksBeforeOverwrite() && QFileInfo::exists(path);
+  const QString path = QDir::isAbsolutePath(*answer) ? *answer : QDir(StartFolder()).absoluteFilePath(*answer);
+  const Choice choice = ChoiceOf(path);
+  call.AskedOverwrite = AsksBeforeOverwrite() && (QFileInfo::exists(choice.Shown) || ExistsAt(choice.Bytes));
   script->Record(std::move(call));
-  FileNameText = path;
+  Take(choice);
   return true;
 }
 
@@ -79,11 +147,16 @@ bool FileDialog::ExecuteShown() {
   dialog.setDefaultSuffix(DefaultExtText);
   QString name = FileNamePart(FileNameText);
   if (!name.isEmpty()) dialog.selectFile(name);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  FileNameText = WithDefaultExt(chosen.first(), DefaultExtText);
-  return true;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return false;
+    const Choice choice = ChoiceOf(chosen.first());
+    // Declining goes back to the dialog, as it does when Qt asks.
+    if (AsksBeforeOverwrite() && OnlyTheBytesExist(choice) && !UserAgreesToReplace(&dialog, choice.Shown)) continue;
+    Take(choice);
+    return true;
+  }
 }
 
 DialogScript::DialogScript() : Previous(ActiveScript) { ActiveScript = this; }

@@ -3,8 +3,15 @@
 // OpenDialog and one SaveDialog for the whole run; their properties persist
 // between commands, so every command sets only what it needs and inherits the
 // rest from the last command that used the dialog. Paths use "/".
+//
+// File names are bytes; Qt's dialog shows and returns them decoded, where a
+// byte that is no UTF-8 becomes a replacement character that names no file.
+// So the file name and the start folder are also kept as the file system's
+// bytes: what the user confirms as the dialog offered it keeps the offered
+// bytes, and FileNameBytes() is the path to open.
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -44,10 +51,16 @@ class FileDialog {
   void SetDefaultExt(const QString& ext) { DefaultExtText = ext; }
   // The name the dialog offers; after a confirmed Execute the chosen full path.
   const QString& FileName() const { return FileNameText; }
-  void SetFileName(const QString& name) { FileNameText = name; }
+  void SetFileName(const QString& name);
+  // FileName in the file system's bytes. Given as bytes, the name is shown
+  // decoded; after a confirmed Execute, the chosen folder and name each keep
+  // the bytes they were given where the user left them as shown.
+  const std::string& FileNameBytes() const { return FileNameByteText; }
+  void SetFileNameBytes(const std::string& name);
   // The start folder when FileName holds no folder of its own.
   const QString& InitialDir() const { return InitialDirText; }
-  void SetInitialDir(const QString& folder) { InitialDirText = folder; }
+  void SetInitialDir(const QString& folder);
+  void SetInitialDirBytes(const std::string& folder);
 
   // The folder the dialog opens in: FileName's folder when it has a "/",
   // else InitialDir (empty: the current folder).
@@ -56,7 +69,8 @@ class FileDialog {
   // Runs the dialog modally (a DialogScript answers instead while one lives).
   // Confirmed: FileName() = the chosen full path, with DefaultExt appended
   // when the chosen name has no extension; returns true. Cancelled: false,
-  // and no property changes.
+  // and no property changes. A save dialog that asks before overwriting also
+  // asks when only the file the offered bytes name exists.
   bool Execute();
 
  protected:
@@ -65,12 +79,27 @@ class FileDialog {
   virtual bool AsksBeforeOverwrite() const { return false; }
 
  private:
+  // A path the dialog returned, with the default extension appended, as
+  // shown and in bytes.
+  struct Choice {
+    QString Shown;
+    std::string Bytes;
+  };
+
   bool ExecuteScripted();
   bool ExecuteShown();
+  // StartFolder() in bytes, made absolute, ending in "/".
+  std::string StartFolderBytes() const;
+  Choice ChoiceOf(const QString& chosen) const;
+  // Whether the save would replace a file the dialog did not ask about: Qt's
+  // dialog asks only when the shown name exists.
+  bool OnlyTheBytesExist(const Choice& choice) const;
+  void Take(const Choice& choice);
 
   QWidget* Owner;  // parent of the shown dialog; not owned, may be null
   DialogKind Mode;
   QString TitleText, FilterText, DefaultExtText, FileNameText, InitialDirText;
+  std::string FileNameByteText, InitialDirByteText;  // FileNameText and InitialDirText in bytes
 };
 
 // Picks an existing file.
@@ -99,7 +128,8 @@ struct DialogCall {
   DialogKind Kind;
   QString Title, Filter, DefaultExt, FileName, InitialDir;
   // A real dialog would have asked before overwriting the chosen file (the
-  // script then answers "replace").
+  // script then answers "replace"): the shown name or the bytes it stands
+  // for name an existing file.
   bool AskedOverwrite = false;
 };
 
@@ -114,8 +144,8 @@ class DialogScript {
   DialogScript& operator=(const DialogScript&) = delete;
 
   // The next unanswered Execute() picks `path`: a full path, or a name typed
-  // relative to the dialog's start folder; the default extension is appended
-  // as for a typed name.
+  // relative to the dialog's start folder, as the dialog shows it; the
+  // default extension is appended as for a typed name.
   DialogScript& Choose(const QString& path);
   // The next unanswered Execute() is cancelled. An Execute() with no answer
   // left is cancelled too.

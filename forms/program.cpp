@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <exception>
+#include <filesystem>
 
 #include "forms/messages.h"
+#include "forms/pathtext.h"
 
 namespace qrl::forms {
 
@@ -54,6 +56,14 @@ int RunProgram(const std::function<void(Program&)>& build) {
   program.InLoop = false;
   RunningProgram = outer;
   return 0;
+}
+
+std::string ProgramFilePath() {
+  // The kernel's link names the running file byte for byte.
+  std::error_code ec;
+  const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !own.empty()) return own.string();
+  return PathBytes(QCoreApplication::applicationFilePath());
 }
 
 }  // namespace qrl::forms

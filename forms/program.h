@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -65,5 +66,12 @@ class Program {
 // or the loop is shown in the default exception box. The result is 0 in every
 // case.
 int RunProgram(const std::function<void(Program&)>& build);
+
+// The program's own file, in the file system's bytes; its folder is the
+// program's folder, where the programs look up the files they name
+// themselves. Qt's applicationFilePath() decodes the name, and a folder whose
+// name is no UTF-8 would come back with replacement characters that name no
+// folder at all.
+std::string ProgramFilePath();
 
 }  // namespace qrl::forms

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "forms/program.h"
+#include "gamefile/fileio.h"
 #include "gamefile/randomsource.h"
 #include "mapeditor/core/mapdocument.h"
 #include "mapeditor/core/tilecache.h"
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
   // same sequence.
   qrl::RandomSource random;
   return qrl::forms::RunProgram([&](qrl::forms::Program& program) {
-    qrl::mapui::CreateQrlMapForms(program, doc, tiles, random, QCoreApplication::applicationDirPath() + "/");
+    qrl::mapui::CreateQrlMapForms(program, doc, tiles, random, qrl::FolderOf(qrl::forms::ProgramFilePath()));
   });
 }

@@ -72,11 +72,6 @@ constexpr int VMapSBLargeChange = map::ViewRows - 2;
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
-QString WithTrailingSlash(QString folder) {
-  if (!folder.endsWith(u'/')) folder += u'/';
-  return folder;
-}
-
 // One row of MainMenu1: a plain item, a check item or a separator. Items of
 // commands that this program does not offer yet stay disabled.
 struct MenuItemRow {
@@ -173,7 +168,7 @@ const char* const DoesNotFitText = "The map in %1 does not fit the loaded map.";
 
 }  // namespace
 
-TMainForm::TMainForm(map::MapDocument& doc, map::TileCache& tiles, const QString& programDir)
+TMainForm::TMainForm(map::MapDocument& doc, map::TileCache& tiles, const std::string& programDir)
     : QMainWindow(nullptr), FormBase(this), Doc(doc), Tiles(tiles), OpenDialog1(this), SaveDialog1(this) {
   setWindowTitle(Text(FormCaption));
   forms::NameCaptionedControl(this, QStringLiteral("MainForm"));  // the load replaces the caption
@@ -305,10 +300,9 @@ void TMainForm::ConnectHandlers() {
   ConnectMapEditing();
 }
 
-void TMainForm::FormCreate(const QString& programDir) {
-  const QString folder = WithTrailingSlash(programDir);
-  OpenDialog1.SetInitialDir(folder);
-  ProgramDir = LocalPath(folder);
+void TMainForm::FormCreate(const std::string& programDir) {
+  ProgramDir = programDir.ends_with('/') ? programDir : programDir + "/";
+  OpenDialog1.SetInitialDirBytes(ProgramDir);
   Tiles = map::TileCache();
   // The folder is named by the program, so a "shp" of any case will do.
   Tiles.ShpDir = FindFileCaseBlind(ProgramDir, ShpFolderName) + "/";

@@ -54,8 +54,9 @@ class TMainForm : public QMainWindow, public forms::FormBase {
  public:
   // `doc` and `tiles` are the program's document and tile cache; the caller
   // owns them and keeps them alive longer than the window. `programDir` is
-  // the program's folder (a trailing "/" is added when missing).
-  TMainForm(map::MapDocument& doc, map::TileCache& tiles, const QString& programDir);
+  // the program's folder in the file system's bytes (a trailing "/" is added
+  // when missing).
+  TMainForm(map::MapDocument& doc, map::TileCache& tiles, const std::string& programDir);
   ~TMainForm() override;
 
   void SetPeers(const MainFormPeers& peers) { Peers = peers; }
@@ -63,7 +64,7 @@ class TMainForm : public QMainWindow, public forms::FormBase {
   // Start-up: the program and terrain graphics folders, the view's geometry
   // and scroll ranges, the wanted map sections and an empty tile cache.
   // Loads and draws nothing.
-  void FormCreate(const QString& programDir);
+  void FormCreate(const std::string& programDir);
 
   // Draws the view from (ViewCol, ViewRow) with the window's display
   // switches and shows it in MapImg.

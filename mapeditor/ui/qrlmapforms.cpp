@@ -1,9 +1,11 @@
 #include "mapeditor/ui/qrlmapforms.h"
 
+#include "mapeditor/ui/localpath.h"
+
 namespace qrl::mapui {
 
 QrlMapForms CreateQrlMapForms(forms::Program& program, map::MapDocument& doc, map::TileCache& tiles,
-                              RandomSource& random, const QString& programDir) {
+                              RandomSource& random, const std::string& programDir) {
   program.SetTitle(QString::fromUtf8(ProgramTitle));
   // Created one by one in this order; the main window first.
   TMainForm& mainForm = program.CreateForm<TMainForm>(doc, tiles, programDir);
@@ -15,7 +17,7 @@ QrlMapForms CreateQrlMapForms(forms::Program& program, map::MapDocument& doc, ma
   TStratForm& stratForm = program.CreateForm<TStratForm>(mainForm);
   TTransferForm& transferForm = program.CreateForm<TTransferForm>(mainForm);
   TContourForm& contourForm = program.CreateForm<TContourForm>(doc, mainForm.ProgramDir);
-  TSDTS& sdts = program.CreateForm<TSDTS>(programDir);
+  TSDTS& sdts = program.CreateForm<TSDTS>(FromLocalPath(programDir));
   TIndexForm& indexForm = program.CreateForm<TIndexForm>();
   mainForm.SetPeers({&stratForm, &contourForm, &qualityForm});
   ConnectMapEditingForms(mainForm, hexEditForm, transferForm, indexForm);

@@ -45,9 +45,9 @@ void ConnectMapEditingForms(TMainForm& mainForm, THexEditForm& hexEditForm, TTra
 
 // Sets the title and creates the windows over `doc`, `tiles` and `random`
 // (the program's one random source, never seeded), which the caller owns and
-// keeps alive longer than `program`. `programDir` is the program's folder,
-// ending in "/".
+// keeps alive longer than `program`. `programDir` is the program's folder in
+// the file system's bytes, ending in "/".
 QrlMapForms CreateQrlMapForms(forms::Program& program, map::MapDocument& doc, map::TileCache& tiles,
-                              RandomSource& random, const QString& programDir);
+                              RandomSource& random, const std::string& programDir);
 
 }  // namespace qrl::mapui

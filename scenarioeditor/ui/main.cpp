@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   // The document and the dice data live for the whole run; the windows get them by reference.
   qrl::scen::EditorSession session;
   qrl::scen::DiceTable dice;
+  // QApplication has taken its own options (-platform, -style, ...) out of argc and argv.
   return qrl::forms::RunProgram([&](qrl::forms::Program& program) {
-    qrl::scenui::BuildQrlEd(program, session, dice, qrl::scenui::StartUpOfThisProcess());
+    qrl::scenui::BuildQrlEd(program, session, dice, qrl::scenui::StartUpOfThisProcess(argc, argv));
   });
 }

@@ -22,7 +22,6 @@
 #include "forms/naming.h"
 #include "gamefile/fileio.h"
 #include "qttext/tabletext.h"
-#include "scenarioeditor/ui/pathtext.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
 #include "forms/waitcursor.h"
@@ -445,28 +444,28 @@ void TForm1::LoadQRLSave1Click() {
   if (outcome.Protected) close();
 }
 
-bool TForm1::PrepareSaveDialog(const char* title, const QString& fileName) {
+bool TForm1::PrepareSaveDialog(const char* title, const std::string& fileName) {
   SaveDialog1.SetFilter(TableText(scen::FileDialogs::SaveFilter));
   SaveDialog1.SetTitle(title);
   SaveDialog1.SetDefaultExt(TableText(scen::FileDialogs::SaveDefaultExtension));
-  SaveDialog1.SetInitialDir(PathText(Session.Document.SaveDir));
-  SaveDialog1.SetFileName(fileName);
+  SaveDialog1.SetInitialDirBytes(Session.Document.SaveDir);
+  SaveDialog1.SetFileNameBytes(fileName);
   return SaveDialog1.Execute();
 }
 
 void TForm1::SaveQRLSaveScn1Click() {
   if (auto refusal = scen::PrepareWholeFileSave(Session)) return ShowBox(*refusal);
-  if (!PrepareSaveDialog(scen::FileDialogs::SaveScenarioTitle.data(), PathText(Session.Document.CurrentFile))) return;
+  if (!PrepareSaveDialog(scen::FileDialogs::SaveScenarioTitle.data(), Session.Document.CurrentFile)) return;
   forms::TWaitCursor wait;
-  if (auto failure = scen::SaveWholeFile(Session.Document, PathBytes(SaveDialog1.FileName()))) return ShowBox(*failure);
+  if (auto failure = scen::SaveWholeFile(Session.Document, SaveDialog1.FileNameBytes())) return ShowBox(*failure);
   ShowLoadedFile();
 }
 
 void TForm1::SaveMapFile1Click() {
   if (auto refusal = scen::MapOnlySaveRefusal(Session.Document)) return ShowBox(*refusal);
-  if (!PrepareSaveDialog(scen::FileDialogs::SaveMapTitle.data(), TableText(scen::FileDialogs::MapFileName))) return;
+  if (!PrepareSaveDialog(scen::FileDialogs::SaveMapTitle.data(), std::string(scen::FileDialogs::MapFileName))) return;
   forms::TWaitCursor wait;
-  if (auto failure = scen::SaveMapOnlyFile(Session.Document, PathBytes(SaveDialog1.FileName()))) ShowBox(*failure);
+  if (auto failure = scen::SaveMapOnlyFile(Session.Document, SaveDialog1.FileNameBytes())) ShowBox(*failure);
 }
 
 void TForm1::ExitQrlEd1Click() { close(); }
@@ -474,10 +473,10 @@ void TForm1::ExitQrlEd1Click() { close(); }
 void TForm1::LocateMOBFiles1Click() {
   OpenDialog1.SetTitle(OobFilesTitle);
   OpenDialog1.SetFilter(OobFilesFilter);
-  OpenDialog1.SetInitialDir(PathText(Session.Document.OobDir));
+  OpenDialog1.SetInitialDirBytes(Session.Document.OobDir);
   if (!OpenDialog1.Execute()) return;
   // The names are read again only at the next load.
-  Session.Document.OobDir = FolderOf(PathBytes(OpenDialog1.FileName()));
+  Session.Document.OobDir = FolderOf(OpenDialog1.FileNameBytes());
 }
 
 void TForm1::AmmoBtnClick() {
@@ -491,9 +490,9 @@ void TForm1::LoadCountryData1Click() {
   ShowGrid();
   OpenDialog1.SetTitle(CountryDataTitle);
   OpenDialog1.SetFilter(CountryDataFilter);
-  OpenDialog1.SetInitialDir(PathText(Session.Document.ProgramDir));
+  OpenDialog1.SetInitialDirBytes(Session.Document.ProgramDir);
   if (!OpenDialog1.Execute()) return;
-  const scen::DiceLoadOutcome outcome = scen::LoadDiceStatFile(PathBytes(OpenDialog1.FileName()), Dice);
+  const scen::DiceLoadOutcome outcome = scen::LoadDiceStatFile(OpenDialog1.FileNameBytes(), Dice);
   if (outcome.Box) forms::ShowMessage(this, outcome.Box->Text, outcome.Box->Caption);
   const bool replaced = outcome.Status == scen::DiceLoadStatus::Loaded || outcome.Status == scen::DiceLoadStatus::Truncated;
   if (replaced && Peers.DiceStatForm) Peers.DiceStatForm->ClearDescriptions();

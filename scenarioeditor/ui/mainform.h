@@ -158,7 +158,7 @@ class TForm1 : public QMainWindow, public forms::FormBase, public scen::UnitGrid
   void ShowLoadedFile();
   void ShowBox(const scen::BoxMessage& box);
   std::optional<std::string> ChooseFileToLoad();
-  bool PrepareSaveDialog(const char* title, const QString& fileName);
+  bool PrepareSaveDialog(const char* title, const std::string& fileName);
   void Roll(scen::RollKind roll);
   // Runs a core call on the session's cells: pulls first, pushes afterwards,
   // also when the call throws (rows it wrote before stay shown).

@@ -12,7 +12,6 @@
 #include "scenarioeditor/core/texttables.h"
 #include "scenarioeditor/ui/commentform.h"
 #include "scenarioeditor/ui/mainform.h"
-#include "scenarioeditor/ui/pathtext.h"
 
 namespace qrl::scenui {
 
@@ -38,9 +37,9 @@ void TForm1::EditCommentFile1Click() {
 
 void TForm1::LoadCommentFile1Click() {
   OpenDialog1.SetFilter(TableText(Comment::Filter));
-  OpenDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
+  OpenDialog1.SetFileNameBytes(scen::CommentFileName(Session.Document.CurrentFile));
   if (!OpenDialog1.Execute()) return;
-  auto file = ReadFileStart(PathBytes(OpenDialog1.FileName()), scen::CommentFileSize);
+  auto file = ReadFileStart(OpenDialog1.FileNameBytes(), scen::CommentFileSize);
   if (!file) return ShowFileError(this, Comment::NotOpened);
   EditCommentFile1Click();
   // The window's activation arrives later: the window records the text as
@@ -53,11 +52,11 @@ void TForm1::SaveCommentFile1Click() {
   SaveDialog1.SetFilter(TableText(Comment::Filter));
   SaveDialog1.SetTitle(TableText(Comment::SaveTitle));
   SaveDialog1.SetDefaultExt(TableText(Comment::DefaultExtension));
-  SaveDialog1.SetFileName(PathText(scen::CommentFileName(Session.Document.CurrentFile)));
+  SaveDialog1.SetFileNameBytes(scen::CommentFileName(Session.Document.CurrentFile));
   if (!SaveDialog1.Execute()) return;
   const std::string text = Peers.CommentForm ? Peers.CommentForm->CommentBytes() : Session.Document.CommentText;
   const scen::EncodedComment comment = scen::EncodeCommentFile(text);
-  if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), comment.Bytes))
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), comment.Bytes))
     return ShowFileError(this, Comment::NotCreated);
   if (comment.Cut) forms::ShowMessage(this, TableText(Comment::Cut), TableText(Comment::CutCaption));
 }
@@ -69,7 +68,7 @@ void TForm1::SaveCSVUnitFile1Click() {
   if (!SaveDialog1.Execute()) return;
   const int side = SideIndex();
   const int units = side >= 0 && side < scen::SideCount ? Session.Grid.UnitCount[size_t(side)] : 0;
-  if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), scen::CsvUnitFileText(Session.Document.Slots, side, units)))
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), scen::CsvUnitFileText(Session.Document.Slots, side, units)))
     ShowFileError(this, Csv::NotCreated);
 }
 
@@ -77,7 +76,7 @@ void TForm1::LoadCSVUnitFile1Click() {
   OpenDialog1.SetTitle(TableText(Csv::LoadTitle));
   OpenDialog1.SetFilter(TableText(Csv::Filter));
   if (!OpenDialog1.Execute()) return;
-  auto file = ReadWholeFile(PathBytes(OpenDialog1.FileName()));
+  auto file = ReadWholeFile(OpenDialog1.FileNameBytes());
   if (!file) return ShowFileError(this, Csv::NotOpened);
   const int side = SideIndex();
   // The grid's edits go in first and the paste over them, so the grid then
@@ -94,7 +93,7 @@ void TForm1::PrintInfoAs1Click() {
   if (!SaveDialog1.Execute()) return;
   const std::string table = scen::InfoTable(FileLbl->text(), SideIndex(),
                                             {SideButtons[0]->text(), SideButtons[1]->text()}, Session.Grid.Cells);
-  if (!SafeSaveFile(PathBytes(SaveDialog1.FileName()), table)) ShowFileError(this, Table::NotCreated);
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), table)) ShowFileError(this, Table::NotCreated);
 }
 
 }  // namespace qrl::scenui

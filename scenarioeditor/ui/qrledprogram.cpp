@@ -1,8 +1,5 @@
 #include "scenarioeditor/ui/qrledprogram.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
 #include "scenarioeditor/ui/ammoform.h"
 #include "scenarioeditor/ui/pathtext.h"
 #include "scenarioeditor/ui/commentform.h"
@@ -17,10 +14,11 @@
 
 namespace qrl::scenui {
 
-QrlEdStartUp StartUpOfThisProcess() {
-  QrlEdStartUp startUp{PathBytes(QCoreApplication::applicationFilePath()), std::nullopt};
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1) startUp.CommandLineFile = PathBytes(arguments[1]);
+QrlEdStartUp StartUpOfThisProcess(int argc, const char* const* argv) {
+  QrlEdStartUp startUp{forms::ProgramFilePath(), std::nullopt};
+  // Not QCoreApplication::arguments(): it decodes the bytes, and a byte that
+  // is no UTF-8 would come back as a replacement character.
+  if (argc > 1 && argv[1]) startUp.CommandLineFile = std::string(argv[1]);
   return startUp;
 }
 

@@ -42,8 +42,10 @@ struct QrlEdWindows {
   THexForm* HexForm = nullptr;
 };
 
-// The program's own path and first argument.
-QrlEdStartUp StartUpOfThisProcess();
+// The program's own path and its first argument, from the arguments main()
+// got once QApplication took its own out. Both keep their bytes: a name that
+// is no UTF-8 (often one made on Windows) still names its file.
+QrlEdStartUp StartUpOfThisProcess(int argc, const char* const* argv);
 
 // Creates the windows into program and sets the title. session and dice
 // outlive the program's windows.

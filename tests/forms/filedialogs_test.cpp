@@ -6,8 +6,12 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
 #include "forms/filedialogs.h"
+#include "forms/messages.h"
+#include "gamefile/fileio.h"
+#include "tests/support/gamefilebuilder.h"
 
 namespace qrl::forms {
 namespace {
@@ -129,6 +133,51 @@ TEST(DialogScriptTest, RecordsWhenTheSaveDialogWouldAskBeforeOverwriting) {
   EXPECT_FALSE(script.Calls().back().AskedOverwrite);
 }
 
+// Names as Windows makes them: a Windows-1252 byte, and a sequence that is
+// no UTF-8 at all.
+const std::string NonUtf8Names[] = {"Sc\xE9" "n", "bad\xC3\x28"};
+
+QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+TEST(DialogScriptTest, AnOfferedFolderOrNameConfirmedAsShownKeepsItsBytes) {
+  const std::string root = qrl::test::MakeTempFolder("dialogbytes");
+  for (const std::string& odd : NonUtf8Names) {
+    const std::string folder = root + odd + "/";
+    std::filesystem::create_directory(folder);
+    const std::string game = folder + odd + ".dat";
+    qrl::test::WriteFile(game, {'x'});
+    SaveDialog dialog(nullptr);
+    dialog.SetDefaultExt("dat");
+    DialogScript script;
+    dialog.SetFileNameBytes(game);
+    EXPECT_EQ(dialog.FileName(), Shown(game));
+
+    // Taken as offered: the file that is there, which a save replaces only
+    // after asking.
+    script.Choose(Shown(game));
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileNameBytes(), game);
+    EXPECT_TRUE(script.Calls().back().AskedOverwrite);
+    // A typed name in the offered folder.
+    script.Choose("new");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileNameBytes(), folder + "new.dat");
+    EXPECT_FALSE(script.Calls().back().AskedOverwrite);
+    // The offered name in another folder.
+    dialog.SetFileNameBytes(game);
+    script.Choose(QString::fromStdString(root) + Shown(odd) + ".dat");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileNameBytes(), root + odd + ".dat");
+    // A name without extension in the start folder: the extension follows its bytes.
+    dialog.SetInitialDirBytes(folder);
+    dialog.SetFileNameBytes(odd);
+    script.Choose(Shown(odd));
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileNameBytes(), game);
+    EXPECT_TRUE(script.Calls().back().AskedOverwrite);
+  }
+}
+
 // The real Qt dialog, answered from inside its modal loop.
 template <class Answer>
 void AnswerNextDialog(Answer answer) {
@@ -188,6 +237,41 @@ TEST(FileDialogTest, TheShownSaveDialogAddsTheDefaultExtensionAndCancelKeepsTheN
   AnswerNextDialog([](QFileDialog& shown) { shown.reject(); });
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), QDir(dir.path()).absoluteFilePath("region.txt"));
+}
+
+TEST(FileDialogTest, TheShownSaveDialogAsksBeforeReplacingTheFileTheOfferedBytesName) {
+  QTemporaryDir dir;
+  for (const std::string& odd : NonUtf8Names) {
+    const std::string game = QFile::encodeName(dir.path()).toStdString() + "/" + odd + ".dat";
+    qrl::test::WriteFile(game, {'x'});
+    SaveDialog dialog(nullptr);
+    dialog.SetFileNameBytes(game);
+    MessageLog questions;
+    QStringList offered;
+    const auto acceptAsOffered = [&](QFileDialog& shown) {
+      offered << shown.selectedFiles().value(0);
+      static_cast<QDialog&>(shown).accept();
+    };
+    // Declined, the dialog comes back; agreed, the offered file is the choice.
+    questions.AnswerNext(false);
+    questions.AnswerNext(true);
+    questions.WhenShown([&](const ShownBox&) {
+      if (questions.Entries().size() == 1) AnswerNextDialog(acceptAsOffered);
+    });
+    AnswerNextDialog(acceptAsOffered);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(offered, QStringList({Shown(game), Shown(game)}));
+    const ShownBox question{BoxKind::Question, Shown(odd) + ".dat already exists.\nDo you want to replace it?",
+                            "Confirm Save As"};
+    ASSERT_EQ(questions.Entries().size(), 2u);
+    for (const ShownBox& asked : questions.Entries()) {
+      EXPECT_EQ(asked.Kind, question.Kind);
+      EXPECT_EQ(asked.Text, question.Text);
+      EXPECT_EQ(asked.Caption, question.Caption);
+    }
+    EXPECT_EQ(dialog.FileNameBytes(), game);
+    EXPECT_EQ(ReadWholeFile(game), std::vector<uint8_t>{'x'});  // choosing writes nothing
+  }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "forms/messages.h"
 #include "forms/program.h"
+#include "tests/support/gamefilebuilder.h"
 
 namespace qrl::forms {
 namespace {
@@ -86,6 +89,29 @@ TEST_F(ProgramTest, AMainWindowClosedWhileItIsCreatedEndsTheProgramWithoutTheLoo
   QEventLoop loop;
   QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
   EXPECT_EQ(loop.exec(), 7);
+}
+
+// What a program writes to stdout; `path` is quoted for the shell as it is,
+// bytes and all.
+std::string OutputOf(const std::string& path) {
+  std::string output;
+  FILE* pipe = ::popen(("'" + path + "'").c_str(), "r");
+  if (!pipe) return output;
+  char chunk[256];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+  ::pclose(pipe);
+  return output;
+}
+
+TEST(ProgramFilePathTest, NamesTheRunningFileByteForByteWhateverItsFoldersBytes) {
+  const std::string root = qrl::test::MakeTempFolder("programpath");
+  // A plain name, a Windows-1252 byte and a sequence that is no UTF-8.
+  for (const std::string folderName : {"plain", "Sc\xE9" "n", "bad\xC3\x28"}) {
+    const std::string copy = root + folderName + "/probe";
+    std::filesystem::create_directory(root + folderName);
+    std::filesystem::copy_file(QRL_PROGRAMPATH_PROBE, copy);
+    EXPECT_EQ(OutputOf(copy), copy) << folderName;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class ConvertMenuTest : public ::testing::Test {
     std::vector<sample::ShpFileImage> images;
     for (int i = 0; i < 6; ++i) images.push_back(sample::MakeShpImage(sample::ShpPicture(60, 60, 15)));
     test::WriteFile(Folder + "Shp/" + map::ShpFileName(60), sample::BuildShpFile(images));
-    Form = std::make_unique<TMainForm>(Doc, Tiles, Q(Folder));
+    Form = std::make_unique<TMainForm>(Doc, Tiles, Folder);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }

@@ -28,7 +28,7 @@ TEST(QrlMapWindowsTest, EveryWindowIsNamedAndReadableAndCutsNothing) {
   RandomSource random;
   forms::Program program;
   const QString savedName = QCoreApplication::applicationName();
-  QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, QString::fromStdString(folder));
+  QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, folder);
   forms.MainForm.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms.MainForm));
   {

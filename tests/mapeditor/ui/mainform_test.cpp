@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -23,13 +24,16 @@
 #include "gamefile/bytes.h"
 #include "gamefile/fileio.h"
 #include "gamefile/mapsections.h"
+#include "mapeditor/core/bmpwriter.h"
 #include "mapeditor/core/mapfile.h"
 #include "mapeditor/ui/mainform.h"
 #include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/qrlmapforms.h"
 #include "tests/support/accessible.h"
 #include "tests/support/gamefilebuilder.h"
+#include "tests/support/menuclicks.h"
 #include "tests/support/namedpipe.h"
+#include "tools/sampledata/patternsheet.h"
 #include "tools/sampledata/samplemap.h"
 #include "tools/sampledata/sampletiles.h"
 #include "tools/sampledata/shpencoder.h"
@@ -85,7 +89,7 @@ const std::string ShpName = "Ter40z4.shp";
 class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form = std::make_unique<TMainForm>(Doc, Tiles, Q(SampleProgramFolder()));
+    Form = std::make_unique<TMainForm>(Doc, Tiles, SampleProgramFolder());
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
@@ -281,7 +285,7 @@ TEST(QrlMapStartUpTest, CreatesTheWindowsWithTheMainWindowFirstAndFindsTheShpFol
   RandomSource random;
   bool mainShown = false, loadShpShown = true;
   forms::RunProgram([&](forms::Program& program) {
-    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, Q(dir));
+    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, dir);
     EXPECT_EQ(program.MainForm(), &forms.MainForm);
     EXPECT_TRUE(forms.MainForm.IsMainForm());
     EXPECT_FALSE(forms.CopyForm.IsMainForm());
@@ -299,6 +303,46 @@ TEST(QrlMapStartUpTest, CreatesTheWindowsWithTheMainWindowFirstAndFindsTheShpFol
   QCoreApplication::setApplicationName(savedName);
 }
 
+// Folders made on Windows often carry Windows-1252 bytes, which are no UTF-8.
+TEST(QrlMapStartUpTest, AProgramFolderWhoseNameIsNoUtf8FindsItsTerrainGraphicsAndPatternSheet) {
+  const QString savedName = QCoreApplication::applicationName();
+  const std::string root = test::MakeTempFolder("mapui-bytes");
+  map::MapDocument tiled = sample::MakeBlankMap(3, 3);
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row) tiled.SetTileWordAt(map::BaseLayerSection, col, row, map::MakeTileWord(0, 0));
+  test::WriteFile(root + "map.dat", map::BuildMapFile(tiled));
+  for (const std::string name : {"Sc\xE9" "n", "bad\xC3\x28"}) {
+    const std::string dir = root + name + "/";
+    std::filesystem::create_directories(dir + "SHP");
+    test::WriteFile(dir + "SHP/TER00Z4.SHP", SolidShpFile({Green}));
+    test::WriteFile(dir + "GRID.BMP", map::EncodeBmp24(sample::BuildPatternSheet()));
+    forms::MessageLog boxes;
+    forms::DialogScript script;
+    map::MapDocument doc;
+    map::TileCache tiles;
+    RandomSource random;
+    forms::Program program;
+    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, dir);
+    TMainForm& main = forms.MainForm;
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    script.Choose(Q(root + "map.dat"));
+    test::ClickMenuItem(*main.menuBar(), *main.LoadQRLMap1);
+    ASSERT_EQ(doc.MapKind, map::CurrentMapKind);
+    const map::TileGfx* tile = tiles.Entry(0, 0);
+    EXPECT_TRUE(tile && tile->IsLoaded()) << name;
+
+    forms.ContourForm.show();
+    forms.ContourForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms.ContourForm));
+    QTest::mouseClick(forms.ContourForm.ShowBtn, Qt::LeftButton);
+    EXPECT_FALSE(forms.ContourForm.ContourImg->Picture().isNull()) << name;
+    EXPECT_TRUE(boxes.Entries().empty()) << name;
+  }
+  QCoreApplication::setApplicationName(savedName);
+}
+
 TEST(QrlMapStartUpTest, TheToolsItemsShowTheImportWindowsOverTheProgramsDocument) {
   forms::MessageLog boxes;
   const QString savedName = QCoreApplication::applicationName();
@@ -308,7 +352,7 @@ TEST(QrlMapStartUpTest, TheToolsItemsShowTheImportWindowsOverTheProgramsDocument
   RandomSource random;
   {
     forms::Program program;
-    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, Q(dir));
+    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, dir);
     EXPECT_EQ(forms.MainForm.Tools1->objectName(), "Tools1");
     EXPECT_EQ(forms.MainForm.ImportSDTSDEM1->objectName(), "ImportSDTSDEM1");
     EXPECT_FALSE(forms.ImportForm.isVisible());

@@ -34,7 +34,7 @@ class MapEditRig : public ::testing::Test {
   explicit MapEditRig(const char* folder) : Folder(test::MakeTempFolder(folder)) {}
 
   void SetUp() override {
-    Main = std::make_unique<TMainForm>(Doc, Tiles, Q(Folder));
+    Main = std::make_unique<TMainForm>(Doc, Tiles, Folder);
     HexEdit = std::make_unique<THexEditForm>(Doc);
     Transfer = std::make_unique<TTransferForm>(*Main);
     Index = std::make_unique<TIndexForm>();

@@ -53,7 +53,7 @@ class PictureFormsTest : public ::testing::Test {
     // Named in another case than the program asks for.
     test::WriteFile(Folder + "GRID.BMP", map::EncodeBmp24(sample::BuildPatternSheet()));
 
-    Main = std::make_unique<TMainForm>(Doc, Tiles, Q(Folder));
+    Main = std::make_unique<TMainForm>(Doc, Tiles, Folder);
     Quality = std::make_unique<TQualityForm>(Main->JpegQuality);
     Strat = std::make_unique<TStratForm>(*Main);
     Contour = std::make_unique<TContourForm>(Doc, Main->ProgramDir);
