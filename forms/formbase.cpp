@@ -2,8 +2,10 @@
 
 #include <QEvent>
 
+#include "forms/accessibleroles.h"
 #include "forms/handlers.h"
 #include "forms/program.h"
+#include "forms/taborder.h"
 
 namespace qrl::forms {
 
@@ -42,6 +44,7 @@ ActivationTracker& ActivationTracker::Shared() {
 FormBase::FormBase(QWidget* window, ActivationTracker& tracker)
     : Self(window), Tracker(tracker), MainForm(Program::TakeMainRole()), Watcher(std::make_unique<FormWatcher>(*this)) {
   Self->installEventFilter(Watcher.get());
+  SetWindowRole(Self);
 }
 
 FormBase::~FormBase() {
@@ -53,7 +56,10 @@ void FormBase::WatchEvent(const QEvent& event) {
   switch (event.type()) {
     case QEvent::Show:
       // A spontaneous show is the window coming back from being minimised.
-      if (!event.spontaneous()) RunHandler(Self, [this] { FormShow(); });
+      if (event.spontaneous()) break;
+      // Before the window takes the focus, which goes to the first control.
+      TabInLayoutOrder(*Self);
+      RunHandler(Self, [this] { FormShow(); });
       break;
     case QEvent::Hide:
       if (!event.spontaneous()) Tracker.Forget(Self);
