@@ -33,6 +33,9 @@ class TCommentForm : public QWidget, public forms::FormBase {
 
   QPlainTextEdit* CommentMemo;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowCommentText();
 
