@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "forms/accessibleroles.h"
 #include "forms/handlers.h"
 #include "forms/program.h"
+#include "forms/taborder.h"
 
 namespace qrl::forms {
 
@@ -87,6 +89,7 @@ ActivationTracker& ActivationTracker::Shared() {
 FormBase::FormBase(QWidget* window, ActivationTracker& tracker)
     : Self(window), Tracker(tracker), MainForm(Program::TakeMainRole()), Watcher(std::make_unique<FormWatcher>(*this)) {
   Self->installEventFilter(Watcher.get());
+  SetWindowRole(Self);
   Tracker.Register(*this);
 }
 
@@ -106,7 +109,10 @@ void FormBase::WatchEvent(const QEvent& event) {
   switch (event.type()) {
     case QEvent::Show:
       // A spontaneous show is the window coming back from being minimised.
-      if (!event.spontaneous()) RunHandler(Self, [this] { FormShow(); });
+      if (event.spontaneous()) break;
+      // Before the window takes the focus, which goes to the first control.
+      TabInLayoutOrder(*Self);
+      RunHandler(Self, [this] { FormShow(); });
       break;
     case QEvent::Hide:
       if (!event.spontaneous()) Tracker.Forget(Self);

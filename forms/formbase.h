@@ -58,6 +58,8 @@ class ActivationTracker {
 // exec() shows and activates it like any window; done() hides it without a
 // close event). The hooks run through the handler wrapper; each is public, so
 // other windows and tests call them directly as the programs do.
+// Whenever the window shows, its Tab order follows its layout (taborder.h);
+// an assistive client is told it is a frame, or a dialog where it is modal.
 class FormBase {
  public:
   // `window` is the form itself (a top-level widget), watched for its events

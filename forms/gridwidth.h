@@ -13,7 +13,7 @@ namespace qrl::forms {
 // with a vertical scroll bar beside them.
 inline int WidthForAllColumns(const StringGrid& grid) {
   int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
+  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ShownColWidth(col);
   return width;
 }
 

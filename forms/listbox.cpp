@@ -10,14 +10,6 @@ namespace qrl::forms {
 
 namespace {
 
-// The row of the list's chosen item: its current item when that is selected.
-// Qt makes an item current without selecting it as the list first gets the
-// focus; that is nobody's choice.
-int ChosenRow(const QListWidget* list) {
-  const QListWidgetItem* current = list->currentItem();
-  return current && current->isSelected() ? list->currentRow() : -1;
-}
-
 // Remembers the chosen row at each left press on the list, so that the click
 // that follows can tell whether the press changed it.
 class PressWatch : public QObject {
@@ -37,6 +29,11 @@ class PressWatch : public QObject {
 };
 
 }  // namespace
+
+int ChosenRow(const QListWidget* list) {
+  const QListWidgetItem* current = list->currentItem();
+  return current && current->isSelected() ? list->currentRow() : -1;
+}
 
 void ConnectListBoxClick(QListWidget* list, QWidget* receiver, std::function<void()> handler) {
   auto* watch = new PressWatch(list);

@@ -1,11 +1,17 @@
 #pragma once
-// The framework's list box OnClick over a QListWidget.
+// The framework's list box over a QListWidget: which item the user chose,
+// and its OnClick.
 #include <QWidget>
 #include <functional>
 
 class QListWidget;
 
 namespace qrl::forms {
+
+// The row of the list's chosen item, or -1: its current item when that is
+// selected. Qt makes an item current without selecting it as the list first
+// gets the focus (by Tab too); that is nobody's choice.
+int ChosenRow(const QListWidget* list);
 
 // Runs `handler` (through RunHandler, owner `receiver`) as the framework's
 // list box OnClick: whenever the selected item changes, by mouse, keyboard

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@ class StringGridModel : public QAbstractTableModel {
   int FixedCols = 0;
   int FixedRows = 0;
   bool Editable = false;
+  bool HeadingsInFirstRow = false;
   std::vector<std::vector<QString>> Rows;  // Rows[row][col]
 
   int GridRows() const { return int(Rows.size()); }
@@ -47,8 +49,15 @@ class StringGridModel : public QAbstractTableModel {
     } else if (CornerChanged) {
       CornerChanged();
     }
+    if (FirstRowHeadsColumn(col, row)) emit headerDataChanged(Qt::Horizontal, col - FixedCols, col - FixedCols);
+    if (Written) Written(col, row);
   }
   std::function<void()> CornerChanged;
+  std::function<void(int col, int row)> Written;  // after a cell's text changed
+
+  bool FirstRowHeadsColumn(int col, int row) const {
+    return HeadingsInFirstRow && FixedRows == 0 && row == 0 && col >= FixedCols;
+  }
 
   void SetRowCount(int count) {
     int before = rowCount(), after = std::max(0, count - FixedRows);
@@ -110,8 +119,12 @@ class StringGridModel : public QAbstractTableModel {
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    // Without a fixed row the horizontal header is hidden: headings in row 0
+    // reach only an assistive client through it.
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (orientation == Qt::Horizontal)
+      return FixedRows || HeadingsInFirstRow ? Cell(section + FixedCols, 0) : QVariant();
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return FixedRows ? Cell(section + FixedCols, 0) : QVariant();
     return FixedCols ? Cell(0, section + FixedRows) : QVariant();
   }
 };
@@ -212,6 +225,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), Model(new StringGr
   Model->CornerChanged = [this] {
     if (QAbstractButton* corner = CornerButton(this)) corner->update();
   };
+  Model->Written = [this](int col, int row) { CellWritten(col, row); };
+  // The grid is one stop of the window's Tab order, not a walk through its cells.
+  setTabKeyNavigation(false);
 
   setSelectionBehavior(SelectItems);
   setSelectionMode(SingleSelection);
@@ -228,6 +244,8 @@ int StringGrid::ColCount() const { return Model->Cols; }
 void StringGrid::SetColCount(int count) {
   count = std::max(0, count);
   Widths.resize(size_t(count), DefaultWidth);
+  FitWidths.resize(size_t(count), 0);
+  FitsTexts.resize(size_t(count), false);
   Gate->WithoutAsking([&] { Model->SetColCount(count); });
   ApplyLayout();
 }
@@ -259,10 +277,33 @@ QString StringGrid::Cell(int col, int row) const {
   return Model->Cell(col, row);
 }
 
-void StringGrid::SetCell(int col, int row, const QString& text) { Model->SetCell(col, row, text); }
+void StringGrid::SetCell(int col, int row, const QString& text) {
+  Model->SetCell(col, row, text);
+  // The cell may hold this text already while its open editor shows what
+  // was typed since: the write wins, or the next read would commit the
+  // typing over it.
+  const QModelIndex at = DataIndex(col, row);
+  if (QWidget* editor = at.isValid() ? indexWidget(at) : nullptr) itemDelegateForIndex(at)->setEditorData(editor, at);
+}
 
 int StringGrid::ColWidth(int col) const {
   return col >= 0 && col < ColCount() ? Widths[size_t(col)] : DefaultWidth;
+}
+
+int StringGrid::ShownColWidth(int col) const {
+  return col >= 0 && col < ColCount() ? std::max(Widths[size_t(col)], FitWidths[size_t(col)]) : DefaultWidth;
+}
+
+void StringGrid::FitColToTexts(int col) {
+  if (col < 0 || col >= ColCount()) return;
+  FitsTexts[size_t(col)] = true;
+  ApplyLayout();
+}
+
+void StringGrid::SetHeadingsInFirstRow(bool on) {
+  Model->HeadingsInFirstRow = on;
+  Model->HeadingsChanged();
+  ApplyLayout();
 }
 
 void StringGrid::SetColWidth(int col, int width) {
@@ -347,6 +388,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  // Only a left press chooses a cell; a right or middle one moves nothing.
+  if (event->button() != Qt::LeftButton) return event->accept();
   Gate->NewInput();
   const QModelIndex target = indexAt(event->position().toPoint());
   const bool onCurrentCell =
@@ -357,6 +400,38 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (onCurrentCell) AskSelectCell(target);
 }
 
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  // Dragging over a grid whose cells are edited moves no cursor: each cell
+  // passed would be chosen, and its select handler run, by nobody's choice.
+  if (Editable() && (event->buttons() & Qt::LeftButton)) return event->accept();
+  QTableView::mouseMoveEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return event->accept();
+  QTableView::mouseReleaseEvent(event);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return event->accept();
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Tab in a cell editor: its text is committed already; the focus leaves
+  // the grid as Tab on the grid itself does, instead of walking on to the
+  // next cell.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+  if (next || previous) focusNextPrevChild(next);
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ApplyLayout();
+}
+
 void StringGrid::focusInEvent(QFocusEvent* event) {
   // Qt makes the first data cell current as the grid first gets the focus:
   // the cell it already reports as selected (Col, Row), so no move at all.
@@ -364,6 +439,12 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+  // Plain Tab and Shift+Tab have moved the focus before they get here;
+  // with Ctrl they leave the grid all the same.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return;
+  }
   Gate->NewInput();
   QTableView::keyPressEvent(event);
 }
@@ -423,8 +504,56 @@ QModelIndex StringGrid::DataIndex(int col, int row) const {
 void StringGrid::ApplyLayout() {
   horizontalHeader()->setVisible(FixedRows() > 0);
   verticalHeader()->setVisible(FixedCols() > 0);
-  for (int col = FixedCols(); col < ColCount(); ++col) setColumnWidth(col - FixedCols(), Widths[size_t(col)]);
-  if (FixedCols() > 0) verticalHeader()->setFixedWidth(ColWidth(0));
+  FitAllColumns();
+}
+
+void StringGrid::FitAllColumns() {
+  for (int col = 0; col < ColCount(); ++col) FitColumn(col);
+}
+
+void StringGrid::FitColumn(int col) {
+  int& needed = FitWidths[size_t(col)];
+  needed = 0;
+  if (col < FixedCols()) {
+    // The fixed column holds the row headings.
+    needed = std::max(needed, verticalHeader()->sizeHint().width());
+  } else {
+    if (FixedRows() > 0) needed = std::max(needed, horizontalHeader()->sectionSizeHint(col - FixedCols()));
+    if (Model->FirstRowHeadsColumn(col, 0)) needed = std::max(needed, TextWidth(col, 0));
+    if (FitsTexts[size_t(col)])
+      for (int row = FixedRows(); row < RowCount(); ++row) needed = std::max(needed, TextWidth(col, row));
+  }
+  ShowColWidth(col);
+}
+
+void StringGrid::ShowColWidth(int col) {
+  if (col < FixedCols())
+    verticalHeader()->setFixedWidth(ShownColWidth(col));
+  else
+    setColumnWidth(col - FixedCols(), ShownColWidth(col));
+}
+
+int StringGrid::TextWidth(int col, int row) const {
+  const QModelIndex at = DataIndex(col, row);
+  if (!at.isValid()) return 0;
+  // A cell is its column's width less the grid line.
+  return sizeHintForIndex(at).width() + (showGrid() ? 1 : 0);
+}
+
+void StringGrid::CellWritten(int col, int row) {
+  // A column only grows as texts are written; it is measured anew, and may
+  // shrink back, when the grid's layout changes (a refill sets the row count).
+  if (col < 0 || col >= ColCount()) return;
+  int& needed = FitWidths[size_t(col)];
+  if (col < FixedCols())
+    needed = std::max(needed, verticalHeader()->sizeHint().width());
+  else if (row < FixedRows())
+    needed = std::max(needed, horizontalHeader()->sectionSizeHint(col - FixedCols()));
+  else if (Model->FirstRowHeadsColumn(col, row) || FitsTexts[size_t(col)])
+    needed = std::max(needed, TextWidth(col, row));
+  else
+    return;
+  ShowColWidth(col);
 }
 
 void StringGrid::ApplyEditTriggers() {

@@ -6,6 +6,12 @@
 // data row. The fixed row and column (0 or 1 of each) are shown as the view's
 // headings: they stay in place when the data scrolls and are never selected
 // or edited. Everything else is a data cell.
+//
+// From the keyboard the grid is one control among the window's: Tab and
+// Shift+Tab (with Ctrl too) go on to the next and previous control, also from
+// an open cell editor, whose text is kept; arrows, Home/End and PgUp/PgDn move
+// inside it.
+#include <QAbstractItemDelegate>
 #include <QRect>
 #include <QString>
 #include <QTableView>
@@ -50,16 +56,27 @@ class StringGrid : public QTableView {
 
   // Cells outside the grid read as empty text; writes outside are dropped.
   // A read first commits an open cell editor, so it returns what the screen
-  // shows. A write to the cell being edited shows in the editor too.
+  // shows. A write to the cell being edited replaces what the editor holds,
+  // also when the cell held that text already before the typing.
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
 
-  // Widths in pixels. Setting the default width gives it to every column,
-  // and to the columns a larger ColCount adds.
+  // Widths in pixels, as given. Setting the default width gives it to every
+  // column, and to the columns a larger ColCount adds. A column whose heading
+  // needs more room in the fonts here is shown as wide as the heading needs
+  // (ShownColWidth); so is a column told to fit its texts, for the widest of
+  // them.
   int ColWidth(int col) const;
+  int ShownColWidth(int col) const;
   void SetColWidth(int col, int width);
   int DefaultColWidth() const { return DefaultWidth; }
   void SetDefaultColWidth(int width);
+  void FitColToTexts(int col);
+
+  // Row 0 holds the column headings as ordinary cells (a grid without fixed
+  // rows): an assistive client reads its texts as the column headers, and a
+  // column is never narrower than its heading.
+  void SetHeadingsInFirstRow(bool on);
 
   // Editable data cells: typing, F2 or a double click opens a cell editor.
   // With AlwaysShowEditor the editor opens whenever a cell becomes selected.
@@ -86,8 +103,10 @@ class StringGrid : public QTableView {
   // Writes an open cell editor's text into its cell; the editor stays open.
   void CommitEditor();
 
-  // Called before the selected cell moves to data cell (col, row), by mouse,
-  // keyboard or SetCurrentCell; setting canSelect to false refuses the move.
+  // Called before the selected cell moves to data cell (col, row), by a left
+  // press (a right or middle press moves nothing), a drag over a grid that
+  // cannot be edited, the keyboard or SetCurrentCell; setting canSelect to
+  // false refuses the move.
   // A move that the grid's own change causes (rows or columns dropped, fixed
   // cells changed) or that Qt makes as the grid gets the focus is nobody's
   // choice and calls nothing.
@@ -107,6 +126,11 @@ class StringGrid : public QTableView {
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -118,10 +142,19 @@ class StringGrid : public QTableView {
   QModelIndex DataIndex(int col, int row) const;
   void ApplyLayout();
   void ApplyEditTriggers();
+  // Measures a column anew: at least as wide as its heading and, where it
+  // fits its texts, as its widest text.
+  void FitColumn(int col);
+  void FitAllColumns();
+  void ShowColWidth(int col);
+  int TextWidth(int col, int row) const;
+  void CellWritten(int col, int row);
 
   StringGridModel* Model;
   SelectCellGate* Gate;
-  std::vector<int> Widths;  // one per grid column
+  std::vector<int> Widths;      // one per grid column, as given
+  std::vector<int> FitWidths;   // one per grid column: what its texts need, 0 where none counts
+  std::vector<bool> FitsTexts;  // one per grid column
   int DefaultWidth = DefaultColumnWidth;
   bool ShowEditorAlways = false;
   bool Committing = false;

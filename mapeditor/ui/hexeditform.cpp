@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +27,6 @@ constexpr const char* DumpFailed = "Could not open dump file";
 constexpr const char* ErrorCaption = "Error";
 constexpr const char* TerrainPrompt = "S8 Terrain";
 constexpr std::array<const char*, map::LayerRows> LayerTitles = {"Main", "Sec3", "Sec4", "Sec5", "Sec6", "Sec7"};
-constexpr std::array<const char*, 5> CancelNames = {"CancelS3Btn", "CancelS4Btn", "CancelS5Btn", "CancelS6Btn",
-                                                    "CancelS7Btn"};
 constexpr int FileCol = 1, IconCol = 2;  // HexGrid
 constexpr int StackFileCol = 0, StackIconCol = 1;
 constexpr int ByteCol = 0, ValueCol = 1;  // S8Grid
@@ -43,10 +42,33 @@ constexpr QRect S28GridRect{Margin, 290, 140, 7 * RowHeight + 4};
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 std::string Bytes(const QString& s) { return s.toStdString(); }
 
-QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture) {
+// A speed button that shows a picture and no caption: its hint, for the eye
+// and for an assistive client, says what it does. The picture is the desktop
+// theme's where it has one for the task.
+struct PictureSpec {
+  const char* Name;
+  const char* ThemePicture;        // null: no theme has one
+  QStyle::StandardPixmap Picture;  // without a theme picture
+  const char* Hint;
+};
+constexpr std::array<PictureSpec, 5> CancelSpecs = {{
+    {"CancelS3Btn", "edit-clear", QStyle::SP_DialogDiscardButton, "Clear overlay layer Sec3 of the hex"},
+    {"CancelS4Btn", "edit-clear", QStyle::SP_DialogDiscardButton, "Clear overlay layer Sec4 of the hex"},
+    {"CancelS5Btn", "edit-clear", QStyle::SP_DialogDiscardButton, "Clear overlay layer Sec5 of the hex"},
+    {"CancelS6Btn", "edit-clear", QStyle::SP_DialogDiscardButton, "Clear overlay layer Sec6 of the hex"},
+    {"CancelS7Btn", "edit-clear", QStyle::SP_DialogDiscardButton, "Clear overlay layer Sec7 of the hex"},
+}};
+constexpr PictureSpec ToggleSpec{"ToggleBtn", nullptr, QStyle::SP_BrowserReload, "Toggle the chosen bit"};
+constexpr PictureSpec CopySpec{"CopyS8Btn", "edit-copy", QStyle::SP_FileDialogDetailedView, "Copy the hex record"};
+constexpr PictureSpec PasteSpec{"PasteS8Btn", "edit-paste", QStyle::SP_DialogApplyButton, "Paste the hex record"};
+
+QToolButton* PictureButton(QWidget* parent, const PictureSpec& spec) {
   auto* button = new QToolButton(parent);
-  forms::NameControl(button, name);
-  button->setIcon(parent->style()->standardIcon(picture));
+  forms::NameControl(button, spec.Name);
+  const QIcon picture = parent->style()->standardIcon(spec.Picture);
+  button->setIcon(spec.ThemePicture ? QIcon::fromTheme(spec.ThemePicture, picture) : picture);
+  button->setToolTip(spec.Hint);
+  button->setAccessibleDescription(spec.Hint);
   return button;
 }
 
@@ -86,7 +108,7 @@ THexEditForm::THexEditForm(map::MapDocument& doc) : QWidget(nullptr), FormBase(t
   HexGrid->SetCell(IconCol, 0, "Icon");
   for (int row = 0; row < map::LayerRows; ++row) HexGrid->SetCell(0, row + 1, LayerTitles[size_t(row)]);
   for (size_t i = 0; i < CancelBtns.size(); ++i) {
-    CancelBtns[i] = PictureButton(this, CancelNames[i], QStyle::SP_DialogDiscardButton);
+    CancelBtns[i] = PictureButton(this, CancelSpecs[i]);
     CancelBtns[i]->setGeometry(CancelLeft, HexGridRect.top() + RowHeight * int(i + 2), CancelSize, CancelSize);
     const int layer = int(i) + map::FirstOverlaySection;
     forms::Connect(CancelBtns[i], &QToolButton::clicked, this, [this, layer] { CancelS3BtnClick(layer); });
@@ -127,11 +149,11 @@ THexEditForm::THexEditForm(map::MapDocument& doc) : QWidget(nullptr), FormBase(t
 
   auto* s8Label = new QLabel("S8", this);
   s8Label->setGeometry(250, 372, 24, RowHeight);
-  ToggleBtn = PictureButton(this, "ToggleBtn", QStyle::SP_BrowserReload);
+  ToggleBtn = PictureButton(this, ToggleSpec);
   ToggleBtn->setGeometry(276, 372, CancelSize, CancelSize);
-  CopyS8Btn = PictureButton(this, "CopyS8Btn", QStyle::SP_FileDialogDetailedView);
+  CopyS8Btn = PictureButton(this, CopySpec);
   CopyS8Btn->setGeometry(302, 372, CancelSize, CancelSize);
-  PasteS8Btn = PictureButton(this, "PasteS8Btn", QStyle::SP_DialogApplyButton);
+  PasteS8Btn = PictureButton(this, PasteSpec);
   PasteS8Btn->setGeometry(328, 372, CancelSize, CancelSize);
 
   auto* sizeLabel = new QLabel("Size", this);

@@ -115,7 +115,7 @@ std::vector<MenuRow> MainMenuTable() {
       {"Options",
        {Check("Show Hexes", "ShowHexes1", &F::ShowHexes1, Offered),
         Check("Inspection Mode", "InspectionMode1", &F::InspectionMode1, Offered),
-        Check("Strat Map", "StratMap1", &F::StratMap1, Offered),
+        Item("Strat Map", "StratMap1", &F::StratMap1, Offered),
         Check("Tile Transfer", "TileTransfer1", &F::TileTransfer1, Offered)}},
       {"Tools",
        {Item("Import from Bitmap", "Tools1", &F::Tools1, Offered),
@@ -199,6 +199,9 @@ void TMainForm::BuildControls() {
   HMapSB = new QScrollBar(Qt::Horizontal, client);
   forms::NameControl(HMapSB, QStringLiteral("HMapSB"));
   HMapSB->setGeometry(0, map::MapImgHeight, map::MapImgWidth, ScrollBarThickness);
+  // Without a mouse the bars are the only way over the map.
+  forms::TakeFocusAndKeys(*VMapSB);
+  forms::TakeFocusAndKeys(*HMapSB);
 
   WhereLbl = new QLabel(QStringLiteral("0,0"), client);
   WhereLbl->setObjectName(QStringLiteral("WhereLbl"));
@@ -287,7 +290,7 @@ void TMainForm::ConnectHandlers() {
   forms::Connect(KX3Map1, &QAction::triggered, this, [this] { KX3Map1Click(); });
   forms::Connect(SaveMapImage1, &QAction::triggered, this, [this] { SaveMapImage1Click(); });
   forms::Connect(ImageQuality1, &QAction::triggered, this, [this] { ImageQuality1Click(); });
-  StratMap1->OnClick(this, [this] { StratMap1Click(); });
+  forms::Connect(StratMap1, &QAction::triggered, this, [this] { StratMap1Click(); });
   forms::Connect(ContourMap1, &QAction::triggered, this, [this] { ContourMap1Click(); });
   forms::Connect(Tools1, &QAction::triggered, this, [this] { Tools1Click(); });
   forms::Connect(ImportSDTSDEM1, &QAction::triggered, this, [this] { ImportSDTSDEM1Click(); });
@@ -654,10 +657,7 @@ void TMainForm::ForgetEditsOfOldMap() {
 
 // ---- The overview pictures and the map image export ----
 
-void TMainForm::StratMap1Click() {
-  // Only shows the window: the item never carries a check mark.
-  ShowWindow(Peers.StratForm);
-}
+void TMainForm::StratMap1Click() { ShowWindow(Peers.StratForm); }
 
 void TMainForm::ContourMap1Click() { ShowWindow(Peers.ContourForm); }
 

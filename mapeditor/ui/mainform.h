@@ -193,7 +193,7 @@ class TMainForm : public QMainWindow, public forms::FormBase {
   QAction* Exit1 = nullptr;
   std::unique_ptr<forms::CheckItem> ShowHexes1;
   std::unique_ptr<forms::CheckItem> InspectionMode1;
-  std::unique_ptr<forms::CheckItem> StratMap1;
+  QAction* StratMap1 = nullptr;  // a plain item: it only shows the window
   std::unique_ptr<forms::CheckItem> TileTransfer1;
   QAction* Tools1 = nullptr;
   QAction* ImportSDTSDEM1 = nullptr;

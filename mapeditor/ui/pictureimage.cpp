@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "forms/accessibleroles.h"
 #include "forms/handlers.h"
 
 namespace qrl::mapui {
 
 PictureImage::PictureImage(QWidget* parent, QSize emptySize) : QWidget(parent) {
+  forms::ShowAsPicture(this);
   setMouseTracking(true);
   if (emptySize.isValid()) resize(emptySize);
 }

@@ -11,8 +11,11 @@ namespace qrl::mapui {
 
 namespace {
 const char* const FormCaption = "Strat Map";
-constexpr int FormWidth = 208;
-constexpr int FormHeight = 187;
+// The window was drawn 208 x 187 outside: borders of 4 pixels and a caption
+// of 19 around an inside of 200 x 160, the picture of a map of the size a
+// map has before any load. Here the inside is given, so it is that picture's
+// size, with no strip beside it.
+constexpr QSize DesignInside(map::StratPictureWidth, map::StratPixelsPerHex * map::InitialMapHeight);
 }  // namespace
 
 TStratForm::TStratForm(TMainForm& mainForm) : QWidget(nullptr), FormBase(this), MainForm(mainForm) {
@@ -22,7 +25,7 @@ TStratForm::TStratForm(TMainForm& mainForm) : QWidget(nullptr), FormBase(this), 
   forms::NameControl(StratImg, QStringLiteral("StratImg"));
   StratImg->OnMouseDown = [this](Qt::MouseButton, int x, int y) { StratImgMouseDown(x, y); };
   StratImg->OnClick = [this] { StratImgClick(); };
-  resize(FormWidth, FormHeight);
+  resize(DesignInside);
 }
 
 void TStratForm::resizeEvent(QResizeEvent*) { StratImg->setGeometry(rect()); }
@@ -32,7 +35,7 @@ void TStratForm::FormActivate() {
   MainForm.StratMapStale = false;
   if (MainForm.Doc.MapKind == map::NoMapKind) return;
   StratBitmap = map::BuildStratPicture(MainForm.Doc);
-  if (!StratBitmap.isNull()) resize(width(), StratBitmap.height());
+  if (!StratBitmap.isNull()) resize(StratBitmap.size());
   StratImg->SetPicture(StratBitmap);
 }
 

@@ -1,6 +1,7 @@
 #include "scenarioeditor/ui/commentform.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -23,10 +24,24 @@ TCommentForm::TCommentForm(const scen::ScenarioDocument& doc) : QWidget(nullptr)
   CommentMemo = new QPlainTextEdit(this);
   forms::NameControl(CommentMemo, "CommentMemo");
   CommentMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  CommentMemo->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(CommentMemo);
   ShowCommentText();
+}
+
+bool TCommentForm::eventFilter(QObject* watched, QEvent* event) {
+  // As in the framework's memo, Tab types nothing: it goes on to the next
+  // control, and where the memo is the only one it stays there.
+  if (watched == CommentMemo && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      focusNextPrevChild(key == Qt::Key_Tab);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TCommentForm::FormShow() { ShowCommentText(); }

@@ -37,6 +37,9 @@ class TCommentForm : public QWidget, public forms::FormBase {
 
   QPlainTextEdit* CommentMemo;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowCommentText();
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "forms/handlers.h"
+#include "forms/listbox.h"
 #include "forms/naming.h"
 #include "scenarioeditor/ui/pathtext.h"
 
@@ -102,7 +103,7 @@ TFileForm::TFileForm() : QDialog(nullptr), FormBase(this) {
   forms::NameControl(CancelBtn, "CancelBtn", CancelBtn->text());
   CancelBtn->setGeometry(WindowWidth - (ButtonWidth + Margin), buttonTop, ButtonWidth, RowHeight);
 
-  forms::Connect(FileList, &QListWidget::currentRowChanged, this, [this] { FileListChange(); });
+  forms::Connect(FileList, &QListWidget::itemSelectionChanged, this, [this] { FileListChange(); });
   forms::Connect(Directory, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { DirectoryDoubleClick(item); });
   forms::Connect(DriveLetter, &QComboBox::activated, this, [this] { DriveLetterChange(); });
   forms::Connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -137,10 +138,10 @@ void TFileForm::FormActivate() {
 }
 
 void TFileForm::FileListChange() {
-  // The name field follows the list: the selected item's text, or the mask
-  // when nothing is selected.
-  QListWidgetItem* item = FileList->currentItem();
-  NameFromList = item ? item->text() : QString::fromStdString(MaskButton.Mask);
+  // The name field follows the list: the chosen item's text, or the mask
+  // when nothing is chosen.
+  const int chosen = forms::ChosenRow(FileList);
+  NameFromList = chosen >= 0 ? FileList->item(chosen)->text() : QString::fromStdString(MaskButton.Mask);
   FileNameEdit->setText(NameFromList);
 }
 
@@ -158,7 +159,7 @@ void TFileForm::OKBtnClick() {
   if (FileNameEdit->text() == NameFromList) {
     // The field shows what the list put there: the chosen item's real name,
     // whatever its annotation; with nothing chosen the window stays open.
-    path = scen::ChosenPath(ListedFolder, ListedFiles, FileList->currentRow());
+    path = scen::ChosenPath(ListedFolder, ListedFiles, forms::ChosenRow(FileList));
     if (!path) return;
   } else {
     // A typed name; the reader reports one that does not open.

@@ -1,12 +1,14 @@
 #include "scenarioeditor/ui/mainform.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include "forms/accessibleroles.h"
 #include "forms/handlers.h"
 #include "forms/naming.h"
 #include "gamefile/fileio.h"
@@ -155,6 +158,35 @@ class FlagWhile {
   bool& Flag;
 };
 
+// While the start picture shows, Return, Space or Escape anywhere in the
+// main window does what a click on the picture does, and reaches no control:
+// the picture is in front of them. Once the picture is gone the filter takes
+// itself off the application.
+class SplashKeys : public QObject {
+ public:
+  explicit SplashKeys(TForm1& form) : QObject(&form), Form(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (Form.OpenImage->isHidden()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &Form || !DismissesPicture(static_cast<QKeyEvent*>(event)->key())) return false;
+    forms::RunHandler(&Form, [this] { Form.OpenImageClick(); });
+    return true;
+  }
+
+ private:
+  static bool DismissesPicture(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape;
+  }
+
+  TForm1& Form;
+};
+
 }  // namespace
 
 TForm1::TForm1(scen::EditorSession& session, scen::DiceTable& dice, const QrlEdStartUp& startUp)
@@ -193,12 +225,16 @@ void TForm1::BuildGridArea(QWidget* central) {
   InfoStringGrid->SetEditable(true);
   InfoStringGrid->SetAlwaysShowEditor(true);
   InfoStringGrid->SetRangeSelect(true);
+  InfoStringGrid->SetHeadingsInFirstRow(true);
+  // The formation labels grow to two letters and three digits.
+  InfoStringGrid->FitColToTexts(scen::UnitLabelColumn);
   InfoStringGrid->OnSelectCell = [this](int col, int row, bool& canSelect) {
     InfoStringGridSelectCell(col, row, canSelect);
   };
 
   OpenImage = new QLabel(central);
   forms::NameControl(OpenImage, "OpenImage");  // an image, not a label
+  forms::ShowAsPicture(OpenImage);
   OpenImage->setScaledContents(true);
   OpenImage->hide();
   OpenImage->installEventFilter(this);
@@ -384,6 +420,7 @@ void TForm1::PaintSplash() {
   OpenImage->setPixmap(QPixmap::fromImage(splash));
   OpenImage->show();
   OpenImage->raise();
+  QCoreApplication::instance()->installEventFilter(new SplashKeys(*this));
 }
 
 void TForm1::FormClick() { ShowGrid(); }

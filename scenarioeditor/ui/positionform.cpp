@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
+#include "forms/accessibleroles.h"
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
@@ -25,6 +26,7 @@ class OverviewImage : public QWidget {
  public:
   OverviewImage(TPositionForm& form, const QImage& picture, QWidget* parent)
       : QWidget(parent), Form(form), Picture(picture) {
+    forms::ShowAsPicture(this);
     setFixedSize(picture.size());
     setMouseTracking(true);
   }
@@ -291,7 +293,7 @@ void TPositionForm::PositionGridDrawCell(int col, int row, QPainter& painter, co
   // Read from the model as drawn: reading through Cell() would commit an open editor.
   const QModelIndex at = PositionGrid->model()->index(row - PositionGrid->FixedRows(), col - PositionGrid->FixedCols());
   if (!scen::IsMarked(at.data().toString())) return;
-  const int left = rect.left() + PositionGrid->ColWidth(scen::PosLabelColumn) - MarkStripWidth;
+  const int left = rect.left() + PositionGrid->ShownColWidth(scen::PosLabelColumn) - MarkStripWidth;
   painter.fillRect(QRect(QPoint(left, rect.top()), rect.bottomRight()), MarkStripColour);
 }
 
@@ -375,8 +377,10 @@ void TPositionForm::SetBtnClick() {
 
 bool TPositionForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PositionGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
-    const QModelIndex at = PositionGrid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (at.isValid() && at == PositionGrid->currentIndex()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = PositionGrid->indexAt(mouse->position().toPoint());
+    // Only a left press chooses a cell, as it does in the grid.
+    if (mouse->button() == Qt::LeftButton && at.isValid() && at == PositionGrid->currentIndex()) {
       const int col = at.column() + PositionGrid->FixedCols(), row = at.row() + PositionGrid->FixedRows();
       forms::RunHandler(this, [&] {
         bool canSelect = true;

@@ -106,6 +106,29 @@ TEST(ScrollBarsTest, RangesAreNeverNegativeAndChangesRunNoHandler) {
   EXPECT_EQ(changes.count(), 0);
 }
 
+// A scroll bar of its own is a control in the Tab order that keys move as
+// the framework's does, each move running its change handler.
+TEST(ScrollBarsTest, ABarThatTakesTheFocusMovesByArrowsPagesAndEnds) {
+  QScrollBar bar(Qt::Horizontal);
+  bar.setRange(0, 50);
+  bar.setSingleStep(2);
+  bar.setPageStep(10);
+  TakeFocusAndKeys(bar);
+  EXPECT_TRUE(bar.focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(bar.focusPolicy() & Qt::ClickFocus);
+  std::vector<int> handled;
+  QObject::connect(&bar, &QScrollBar::valueChanged, [&](int position) { handled.push_back(position); });
+  const std::pair<Qt::Key, int> moves[] = {
+      {Qt::Key_Right, 2}, {Qt::Key_Down, 4},    {Qt::Key_PageDown, 14}, {Qt::Key_Left, 12}, {Qt::Key_Up, 10},
+      {Qt::Key_PageUp, 0}, {Qt::Key_End, 50}, {Qt::Key_Home, 0},
+  };
+  for (const auto& [key, position] : moves) {
+    QTest::keyClick(&bar, key);
+    EXPECT_EQ(bar.value(), position) << QKeySequence(key).toString().toStdString();
+  }
+  EXPECT_EQ(handled, std::vector<int>({2, 4, 14, 12, 10, 0, 50, 0}));
+}
+
 // OnClick of a list box: at each change of the selected item and at a click
 // on the item already selected, once per click.
 TEST(ListBoxClickTest, RunsOnEveryChangeAndOnAClickOnTheSelectedItem) {

@@ -208,6 +208,126 @@ TEST_F(StringGridTest, AReadSeesTheTextOfAnOpenEditor) {
   EXPECT_EQ(editor->text(), "80");
 }
 
+// The editor holds typing over a text the cell already had: a program's
+// write of that same text replaces the typing, and the next read sees it.
+TEST_F(StringGridTest, AWriteOfTheTextTheCellHoldsReplacesTheTypingInItsEditor) {
+  Grid.SetEditable(true);
+  Grid.SetCell(1, 1, " -");
+  ASSERT_TRUE(Grid.SetCurrentCell(1, 1));
+  QTest::keyClicks(&Grid, "5");
+  auto* editor = qobject_cast<QLineEdit*>(Grid.indexWidget(Grid.model()->index(0, 1)));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->text(), "5");
+  Grid.SetCell(1, 1, " -");
+  EXPECT_EQ(editor->text(), " -");
+  EXPECT_EQ(Grid.Cell(1, 1), " -");
+}
+
+// Tab, Shift+Tab and Ctrl+Tab leave the grid for the window's next and
+// previous control, from the grid and from an open cell editor, whose text is
+// kept; the cursor stays where it was.
+TEST(StringGridKeysTest, TabLeavesTheGridFromTheGridAndFromItsEditor) {
+  QWidget form;
+  auto* before = new QLineEdit(&form);
+  auto* grid = new StringGrid(&form);
+  auto* after = new QLineEdit(&form);
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  grid->SetFixedRows(1);
+  grid->SetEditable(true);
+  grid->setGeometry(0, 30, 300, 150);
+  after->move(0, 190);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  struct Case {
+    const char* Keys;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Editing;
+    QLineEdit* Reached;
+  };
+  const Case cases[] = {
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, false, after},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false, before},
+      {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, false, after},
+      {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false, before},
+      {"Tab in the editor", Qt::Key_Tab, Qt::NoModifier, true, after},
+      {"Shift+Tab in the editor", Qt::Key_Backtab, Qt::ShiftModifier, true, before},
+  };
+  int typed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    ASSERT_TRUE(grid->SetCurrentCell(2, 2));
+    grid->setFocus(Qt::TabFocusReason);
+    if (c.Editing) QTest::keyClicks(grid, QString::number(++typed));
+    QTest::keyClick(QApplication::focusWidget(), c.Key, c.Modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), c.Reached);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Row(), 2);
+    if (c.Editing) {
+      EXPECT_EQ(grid->Cell(2, 2), QString::number(typed));
+    }
+  }
+}
+
+// Only a left press moves the cursor; dragging moves it across a grid that
+// cannot be edited, and not across one that can: its select handler would
+// run for every cell passed.
+TEST_F(StringGridTest, OnlyALeftPressChoosesACellAndAnEditableGridIgnoresDrags) {
+  std::vector<std::pair<int, int>> asked;
+  Grid.OnSelectCell = [&](int col, int row, bool&) { asked.push_back({col, row}); };
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(Grid.viewport(), button, {}, Grid.CellRect(2, 3).center());
+    QTest::mouseDClick(Grid.viewport(), button, {}, Grid.CellRect(2, 3).center());
+  }
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(Grid.Row(), 1);
+
+  auto drag = [&] {
+    QTest::mousePress(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(1, 1).center());
+    QTest::mouseMove(Grid.viewport(), Grid.CellRect(1, 2).center());
+    QTest::mouseMove(Grid.viewport(), Grid.CellRect(1, 3).center());
+    QTest::mouseRelease(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(1, 3).center());
+  };
+  drag();
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+  EXPECT_EQ(Grid.Row(), 3);
+  asked.clear();
+  Grid.SetEditable(true);
+  drag();
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(Grid.Row(), 1);
+}
+
+// A column shows at least as wide as its heading needs in the fonts here,
+// whether the heading is in the fixed row or in row 0 of a grid without one;
+// a column told to fit its texts also grows for its widest cell. ColWidth
+// stays as given.
+TEST_F(StringGridTest, ColumnsGrowToShowTheirHeadingsAndTheTextsTheyFit) {
+  const QString wide = "A heading wider than thirty pixels";
+  Grid.SetDefaultColWidth(30);
+  Grid.SetCell(1, 0, wide);
+  EXPECT_EQ(Grid.ColWidth(1), 30);
+  EXPECT_GT(Grid.columnWidth(1), 30);
+  EXPECT_GE(Grid.columnWidth(1), Grid.horizontalHeader()->sectionSizeHint(1));
+  EXPECT_EQ(Grid.columnWidth(2), 30);
+
+  Grid.SetFixedRows(0);
+  Grid.SetHeadingsInFirstRow(true);
+  Grid.SetCell(2, 0, wide);
+  EXPECT_GE(Grid.columnWidth(2) - 1, Grid.sizeHintForIndex(Grid.model()->index(0, 2)).width());
+  EXPECT_EQ(Grid.model()->headerData(2, Qt::Horizontal).toString(), wide);  // for an assistive client
+  EXPECT_EQ(Grid.Cell(2, 0), wide);
+  EXPECT_EQ(Grid.RowCount(), 4);
+
+  Grid.FitColToTexts(0);
+  Grid.SetCell(0, 3, wide);
+  EXPECT_GE(Grid.columnWidth(0) - 1, Grid.sizeHintForIndex(Grid.model()->index(3, 0)).width());
+  Grid.SetRowCount(3);  // the row with the wide text is gone: the column shrinks back
+  EXPECT_EQ(Grid.columnWidth(0), 30);
+}
+
 TEST_F(StringGridTest, AlwaysShowEditorOpensTheEditorOnSelection) {
   Grid.SetEditable(true);
   Grid.SetAlwaysShowEditor(true);

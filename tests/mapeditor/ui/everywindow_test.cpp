@@ -1,5 +1,6 @@
 // Every window of QrlMap, as the program creates it, opened over the sample
-// map and read as an assistive client and a user see it.
+// map, read as an assistive client and a user see it and walked with the
+// keyboard alone.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,7 +19,7 @@
 namespace qrl::mapui {
 namespace {
 
-TEST(QrlMapWindowsTest, EveryWindowIsNamedAndReadableAndCutsNothing) {
+TEST(QrlMapWindowsTest, EveryWindowIsNamedAndReadableAndCutsNothingAndTheKeyboardReachesEveryControl) {
   forms::MessageLog boxes;
   forms::DialogScript unanswered;
   const std::string folder = test::MakeTempFolder("mapui-everywindow");
@@ -42,6 +43,12 @@ TEST(QrlMapWindowsTest, EveryWindowIsNamedAndReadableAndCutsNothing) {
                             &forms.QualityForm, &forms.StratForm,    &forms.TransferForm, &forms.ContourForm,
                             &forms.SDTS,        &forms.IndexForm};
   for (QWidget* window : shown) test::OpenAndExpectWindowKeepsTheRules(*window);
+  test::ExpectPicturesAreImages(forms.MainForm, {"MapImg"});
+  test::ExpectPicturesAreImages(forms.StratForm, {"StratImg"});
+  test::ExpectPicturesAreImages(forms.TransferForm, {"TransferImg"});
+  test::ExpectPicturesAreImages(forms.ImportForm, {"BmpImg"});
+  test::ExpectPicturesAreImages(forms.SDTS, {"AltMapImg"});
+  test::ExpectPicturesAreImages(forms.ContourForm, {"ContourImg"});
   // The terrain graphics reader's window is never shown; it is named all the same.
   EXPECT_FALSE(forms.LoadShp.isVisible());
   test::ExpectWindowKeepsTheRules(forms.LoadShp);

@@ -3,6 +3,7 @@
 // paste of the hex record, the section dump, and when it reloads.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,28 @@ TEST_F(HexEditFormTest, TheWindowCarriesItsNamesHeadingsAndDesignTexts) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(HexEdit->TerrainCB->itemText(i), first[i]);
 }
 
+// The buttons show pictures only: the hint and what an assistive client
+// reads as their description say what each does.
+TEST_F(HexEditFormTest, EveryPictureButtonSaysWhatItDoes) {
+  const std::pair<QToolButton*, const char*> buttons[] = {
+      {HexEdit->CancelBtns[0], "Clear overlay layer Sec3 of the hex"},
+      {HexEdit->CancelBtns[1], "Clear overlay layer Sec4 of the hex"},
+      {HexEdit->CancelBtns[2], "Clear overlay layer Sec5 of the hex"},
+      {HexEdit->CancelBtns[3], "Clear overlay layer Sec6 of the hex"},
+      {HexEdit->CancelBtns[4], "Clear overlay layer Sec7 of the hex"},
+      {HexEdit->ToggleBtn, "Toggle the chosen bit"},
+      {HexEdit->CopyS8Btn, "Copy the hex record"},
+      {HexEdit->PasteS8Btn, "Paste the hex record"},
+  };
+  for (const auto& [button, says] : buttons) {
+    EXPECT_EQ(button->toolTip(), says) << button->objectName().toStdString();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Description), says) << button->objectName().toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name), button->objectName());
+  }
+}
+
 TEST_F(HexEditFormTest, ShowingLoadsTheHexUnderTheMouseAndRetainWritesEveryFieldUndoably) {
   Load(InspectedMap());
   Inspect(Hex);
@@ -220,6 +243,36 @@ TEST_F(HexEditFormTest, EachClearButtonEmptiesItsLayerAndRetainsTheWholeWindow) 
     EXPECT_EQ(Doc.HexByteAt(Hex.Col, Hex.Row), layer);
     EXPECT_TRUE(Main->UndoBtn->isEnabled());
   }
+  EXPECT_TRUE(Boxes.Entries().empty());
+}
+
+// A button that writes into a cell whose editor is still open wins over the
+// typing there, also when the cell held that text before: the clear button
+// beside "Sec4" while 5 is typed into its File cell, Paste S8 while 99 is
+// typed into a byte that the paste makes 0.
+TEST_F(HexEditFormTest, AClearOrPasteReplacesWhatTheOpenCellEditorHolds) {
+  Load(InspectedMap());
+  Inspect(Hex);
+  auto typeInto = [](forms::StringGrid* grid, int col, int row, const char* text) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(col, row).center());
+    QTest::keyClicks(grid, text);
+    ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr);  // still typing
+  };
+  const auto mainWord = Doc.TileWordAt(2, Hex.Col, Hex.Row);
+  typeInto(HexEdit->HexGrid, 1, 3, "5");  // row "Sec4" shows " -"
+  QTest::mouseClick(HexEdit->CancelBtns[1], Qt::LeftButton);
+  EXPECT_TRUE(Boxes.Entries().empty());
+  EXPECT_EQ(HexEdit->HexGrid->Cell(1, 3), " -");
+  EXPECT_EQ(Doc.TileWordAt(4, Hex.Col, Hex.Row), map::EmptyTileWord);
+  EXPECT_EQ(Doc.TileWordAt(2, Hex.Col, Hex.Row), mainWord);
+
+  Doc.MapHexRecordAt(Hex.Col, Hex.Row)[4] = 0;
+  HexEdit->LoadHex();
+  typeInto(HexEdit->S8Grid, 1, 5, "99");  // byte 4, shown as 0
+  QTest::mouseClick(HexEdit->PasteS8Btn, Qt::LeftButton);  // nothing copied: twenty zeros
+  EXPECT_EQ(HexEdit->S8Grid->Cell(1, 5), "0");
+  QTest::mouseClick(HexEdit->RetainBtn, Qt::LeftButton);
+  EXPECT_EQ(Doc.MapHexRecordAt(Hex.Col, Hex.Row)[4], 0);
   EXPECT_TRUE(Boxes.Entries().empty());
 }
 

@@ -201,7 +201,7 @@ TEST_F(MainFormTest, TheMenusHoldEveryItemInOrderWithOnlyTheBuiltCommandsEnabled
       "Files | Exit",
       "Options | Show Hexes | check",
       "Options | Inspection Mode | check",
-      "Options | Strat Map | check",
+      "Options | Strat Map",
       "Options | Tile Transfer | check",
       "Tools | Import from Bitmap",
       "Tools | Import SDTS DEM",
@@ -505,6 +505,37 @@ TEST_F(MainFormTest, TheViewStartsOnAnEvenRow) {
   MoveAway();
   EXPECT_EQ(MoveTo(24, 31), " 0,10  f 0 i10");
   EXPECT_EQ(MoveTo(24, 500), " 0,20  f 0 i20");  // the view's last row, 21, lies past the map
+}
+
+// Without a mouse the bars move the view: each takes the focus in the Tab
+// order, and its keys run its change handler as a move with the mouse does.
+TEST_F(MainFormTest, TheKeyboardMovesTheViewThroughTheScrollBars) {
+  Load(WriteMap("labelled.dat", LabelledMap(30, 20)));
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  struct Step {
+    Qt::Key Key;
+    int View;  // the first row or column in view after the key
+  };
+  auto expectSteps = [&](const int& view, std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      press(step.Key);
+      EXPECT_EQ(view, step.View) << QKeySequence(step.Key).toString().toStdString();
+    }
+  };
+  Form->CB3->setFocus(Qt::TabFocusReason);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), Form->VMapSB);
+  expectSteps(Form->ViewRow, {{Qt::Key_Down, 2}, {Qt::Key_End, 8}, {Qt::Key_PageUp, 0}});
+  press(Qt::Key_Backtab, Qt::ShiftModifier);  // round to the last control
+  ASSERT_EQ(QApplication::focusWidget(), Form->HMapSB);
+  expectSteps(Form->ViewCol, {{Qt::Key_Right, 1}, {Qt::Key_PageDown, 14}, {Qt::Key_End, 16}, {Qt::Key_Left, 15}});
+  MoveAway();
+  EXPECT_EQ(MoveTo(24, 31), "15, 0  f15 i 0");
+  expectSteps(Form->ViewCol, {{Qt::Key_Home, 0}});
 }
 
 TEST_F(MainFormTest, SavingWritesTheLoadedMapAndAReloadSavesTheSameFile) {

@@ -140,7 +140,7 @@ TEST_F(PictureFormsTest, EveryNewWindowAndControlCarriesItsNames) {
   EXPECT_EQ(Quality->QualityLbl->objectName(), "QualityLbl");
   EXPECT_EQ(Quality->QualityLbl->text(), "Quality");
   EXPECT_EQ(Strat->windowTitle(), "Strat Map");
-  EXPECT_EQ(Strat->size(), QSize(208, 187));
+  EXPECT_EQ(Strat->size(), QSize(200, 160));  // the picture of a 100 x 80 map, inside 208 x 187 with its frame
   EXPECT_EQ(Contour->windowTitle(), "Contour Map");
   EXPECT_EQ(Contour->size(), QSize(800, 600));
   EXPECT_EQ(Contour->ContourSB->size(), QSize(720, 570));
@@ -150,10 +150,9 @@ TEST_F(PictureFormsTest, EveryNewWindowAndControlCarriesItsNames) {
 }
 
 TEST_F(PictureFormsTest, TheMenuItemsShowTheirWindowsAndStratMapTakesNoCheck) {
-  Main->StratMap1->Action()->trigger();
+  EXPECT_FALSE(Main->StratMap1->isCheckable());  // a plain item, without an empty check box
+  Main->StratMap1->trigger();
   EXPECT_TRUE(Strat->isVisible());
-  EXPECT_FALSE(Main->StratMap1->Checked());
-  EXPECT_FALSE(Main->StratMap1->Action()->isChecked());
   Main->ContourMap1->trigger();
   EXPECT_TRUE(Contour->isVisible());
   Main->ImageQuality1->trigger();
@@ -176,7 +175,7 @@ TEST_F(PictureFormsTest, TheStrategicMapWaitsForALoadAndRebuildsOnlyAfterOne) {
   EXPECT_FALSE(Main->StratMapStale);
   ASSERT_EQ(Strat->StratBitmap.size(), QSize(200, 160));
   EXPECT_EQ(Strat->StratImg->Picture(), Strat->StratBitmap);
-  EXPECT_EQ(Strat->height(), 160);
+  EXPECT_EQ(Strat->size(), QSize(200, 160));
   EXPECT_EQ(Strat->StratBitmap.pixel(1, 1), qRgb(0, 0, 255));
 
   // Edits show only after the next load.

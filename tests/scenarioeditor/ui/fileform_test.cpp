@@ -151,6 +151,36 @@ TEST_F(FileFormTest, OkWithNothingChosenDoesNothingAndACancelledWindowKeepsTheGr
   EXPECT_EQ(rig.ShownCell(4, 1), "99");
 }
 
+// Tab into the file list only shows where the keys would choose: no file is
+// chosen, the name field keeps the mask and Return loads nothing. Space
+// chooses the item, which Return then loads.
+TEST_F(FileFormTest, TabIntoTheListChoosesNoFileUntilAKeyDoes) {
+  QrlEdRig rig(StartUpIn(Folder));
+  QString nameAfterTab, nameAfterSpace;
+  int chosenAfterTab = -2;
+  bool openAfterReturn = false;
+  rig.Answers.Then([&](TFileForm& form) {
+    form.DriveLetter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.FileList);
+    nameAfterTab = form.FileNameEdit->text();
+    chosenAfterTab = int(form.FileList->selectedItems().size());
+    QTest::keyClick(form.FileList, Qt::Key_Return);
+    openAfterReturn = form.isVisible();
+    QTest::keyClick(form.FileList, Qt::Key_Space);
+    nameAfterSpace = form.FileNameEdit->text();
+    QTest::keyClick(form.FileList, Qt::Key_Return);
+  });
+  rig.Form1().LoadQRLSave1Click();
+  EXPECT_EQ(nameAfterTab, "*.dat");
+  EXPECT_EQ(chosenAfterTab, 0);
+  EXPECT_TRUE(openAfterReturn);
+  EXPECT_EQ(nameAfterSpace, Annotated.front());
+  EXPECT_EQ(rig.Answers.Showings(), 1);
+  EXPECT_EQ(rig.Doc().CurrentFile, Folder + "save07.dat");
+}
+
 // A name typed into the field is cut after its first "." and three
 // characters and found case-blind; Return is "OK"; the reader reports a name
 // that does not open, and the document stays.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "gamefile/gamefileslots.h"
+#include "scenarioeditor/ui/ammoform.h"
 #include "tests/scenarioeditor/ui/qrledrig.h"
 #include "tests/support/accessible.h"
 
@@ -62,6 +64,12 @@ size_t DifferingBytes(const std::vector<Bytes>& a, const std::vector<Bytes>& b) 
   for (size_t slot = 0; slot < std::min(a.size(), b.size()); ++slot)
     for (size_t i = 0; i < std::min(a[slot].size(), b[slot].size()); ++i) count += a[slot][i] != b[slot][i];
   return count;
+}
+
+void PressOnUnitData(QrlEdRig& rig, Qt::Key key) {
+  rig.Form1().AmmoBtn->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), rig.Form1().AmmoBtn);
+  QTest::keyClick(QApplication::focusWidget(), key);
 }
 
 class MainFormTest : public ::testing::Test {
@@ -395,6 +403,11 @@ TEST_F(MainFormTest, TheSplashComesOnTheFirstActivationOnlyAndEachWayOfStartingW
        [](QrlEdRig& rig) { QTest::mouseClick(rig.Form1().centralWidget(), Qt::LeftButton, {}, QPoint(700, 300)); }},
       {"cancelled load", [](QrlEdRig& rig) { rig.Form1().LoadQRLSave1Click(); }},
       {"cancelled country data", [](QrlEdRig& rig) { rig.Form1().LoadCountryData1Click(); }},
+      // A key on a control goes to the picture in front of it: Space does not
+      // press the focused "Unit Data".
+      {"Return", [](QrlEdRig& rig) { PressOnUnitData(rig, Qt::Key_Return); }},
+      {"Space", [](QrlEdRig& rig) { PressOnUnitData(rig, Qt::Key_Space); }},
+      {"Escape", [](QrlEdRig& rig) { PressOnUnitData(rig, Qt::Key_Escape); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -424,6 +437,7 @@ TEST_F(MainFormTest, TheSplashComesOnTheFirstActivationOnlyAndEachWayOfStartingW
     c.Dismiss(rig);
     EXPECT_FALSE(form.InfoStringGrid->isHidden());
     EXPECT_TRUE(form.OpenImage->isHidden());
+    EXPECT_FALSE(rig.Windows.AmmoForm->isVisible());
     // Another program window and back: an activation, but no splash.
     rig.DiceStatForm().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.DiceStatForm()));
@@ -431,6 +445,49 @@ TEST_F(MainFormTest, TheSplashComesOnTheFirstActivationOnlyAndEachWayOfStartingW
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_FALSE(form.InfoStringGrid->isHidden());
     EXPECT_TRUE(form.OpenImage->isHidden());
+  }
+}
+
+// The heading row is row 0 of the cells, yet an assistive client reads its
+// texts as the column headers: the cell a click chose is announced under
+// "Exp", and the cells stay as they are.
+TEST_F(MainFormTest, TheHeadingRowNamesTheColumnsToAssistiveClients) {
+  QrlEdRig rig(StartUpIn(Folder, LoadedPath));
+  forms::StringGrid& grid = *rig.Form1().InfoStringGrid;
+  rig.Form1().show();
+  ActivateAndSettle(rig.Form1());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(scen::ExpColumn, 2).center());
+  ASSERT_EQ(grid.Col(), scen::ExpColumn);
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  QAccessibleInterface* chosen = table->cellAt(grid.currentIndex().row(), grid.currentIndex().column());
+  ASSERT_NE(chosen, nullptr);
+  const QList<QAccessibleInterface*> headers = chosen->tableCellInterface()->columnHeaderCells();
+  ASSERT_EQ(headers.size(), 1);
+  EXPECT_EQ(headers[0]->text(QAccessible::Name), "Exp");
+  // Qt hands the header cell over unregistered; a client's bridge registers
+  // it, and the registry frees it.
+  QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+  EXPECT_EQ(chosen->text(QAccessible::Name), "62");
+  std::vector<QString> described;
+  for (int col = 0; col < table->columnCount(); ++col) described.push_back(table->columnDescription(col));
+  EXPECT_EQ(described, Headings);
+  ExpectGridShows(rig, Side0Rows);
+}
+
+// The formation labels of a side with more than 25 formations take two
+// letters and up to three digits: the column grows so that each shows
+// whole, as does its heading.
+TEST_F(MainFormTest, TheLabelColumnShowsLongLabelsAndItsHeadingWhole) {
+  ScenarioFixture f = TwoSides();
+  for (int k = 0; k < 30; ++k) f.PutUnit(0, k, "Unit", uint8_t(100 + k), uint8_t(200 + k));
+  QrlEdRig rig(StartUpIn(Folder, Put(Folder, "SCEN030.DAT", f.Build())));
+  forms::StringGrid& grid = *rig.Form1().InfoStringGrid;
+  ASSERT_EQ(rig.ShownCell(scen::UnitLabelColumn, 30), "BD229");
+  EXPECT_EQ(grid.ColWidth(scen::UnitLabelColumn), 32);  // as given
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    const QModelIndex cell = grid.model()->index(row, scen::UnitLabelColumn);
+    EXPECT_LT(grid.sizeHintForIndex(cell).width(), grid.columnWidth(scen::UnitLabelColumn)) << row;
   }
 }
 

@@ -115,6 +115,51 @@ TEST_F(RecordWindowsTest, ABoxDrawnOnTheOverviewSetsTheDropEditsAndSelectsTheUni
   EXPECT_EQ(scen::UnitRecordAt(Rig.Doc().Slots, 0, 2)[166], 0);
 }
 
+// Only a left press on a " Unit" cell marks its unit: right and middle
+// presses mark nothing, nor does a drag over the cells below the pressed
+// one; "Set" then writes only into the unit the user marked.
+TEST_F(RecordWindowsTest, RightAndMiddlePressesAndDragsOverTheListMarkNoUnit) {
+  Open("Position1");
+  QWidget* cells = Position().PositionGrid->viewport();
+  auto unitCell = [&](int row) { return Position().PositionGrid->CellRect(scen::PosLabelColumn, row).center(); };
+  QTest::mouseClick(cells, Qt::RightButton, {}, unitCell(2));
+  QTest::mouseClick(cells, Qt::MiddleButton, {}, unitCell(3));
+  EXPECT_EQ(ListColumn(scen::PosLabelColumn), std::vector<QString>({"A1 ", "A2 ", "B12"}));
+
+  QTest::mousePress(cells, Qt::LeftButton, {}, unitCell(1));
+  QTest::mouseMove(cells, unitCell(2));
+  QTest::mouseMove(cells, unitCell(3));
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, unitCell(3));
+  QTest::mouseClick(cells, Qt::RightButton, {}, unitCell(1));  // on the current cell: still no toggle
+  EXPECT_EQ(ListColumn(scen::PosLabelColumn), std::vector<QString>({"A1 *", "A2 ", "B12"}));
+
+  Position().PropertyCB->setCurrentText("Men");
+  Position().MinEdit->setText("7");
+  Position().MaxEdit->setText("7");
+  QTest::mouseClick(Position().SetBtn, Qt::LeftButton);
+  EXPECT_EQ(ListColumn(scen::PosPropertyColumn), std::vector<QString>({"7", "0", "5"}));
+}
+
+// Tab walks the game data as the window lays it out: each date's month then
+// its year, the rows top to bottom, Retain under the left column, then the
+// grid of victory hexes right of it.
+TEST_F(RecordWindowsTest, GameDataTabsThroughItsLayoutRowByRow) {
+  Open("EditGameData1");
+  ActivateAndSettle(Turns());
+  TurnsEdit("TurnEdit")->setFocus(Qt::TabFocusReason);
+  std::vector<QString> order = {"TurnEdit"};
+  for (int i = 0; i < 21; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget()->objectName());
+  }
+  EXPECT_EQ(order, std::vector<QString>({"TurnEdit",       "MaxTurnsEdit",       "VisibilityEdit", "TerrainEdit",
+                                         "StartMonthEdit", "StartYearEdit",      "EndMonthEdit",   "EndYearEdit",
+                                         "MonthEdit",      "YearEdit",           "Country1Edit",   "Country2Edit",
+                                         "Country3Edit",   "Country4Edit",       "MinorVictoriesEdit",
+                                         "MajorVictoriesEdit", "BattlesEdit",    "MaxBattlesEdit", "PrestigeEdit",
+                                         "DescriptionEdit", "RetainButton",      "VictoryGrid"}));
+}
+
 TEST_F(RecordWindowsTest, ClicksOnTheUnitCellToggleTheMarkAndAHeadingReleaseSorts) {
   Open("Position1");
   ClickListCell(scen::PosLabelColumn, 3);
