@@ -392,8 +392,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->accept();
   Gate->NewInput();
   const QModelIndex target = indexAt(event->position().toPoint());
-  const bool onCurrentCell =
-      !Editable() && event->button() == Qt::LeftButton && target.isValid() && target == currentIndex();
+  const bool onCurrentCell = !Editable() && target.isValid() && target == currentIndex();
   QTableView::mousePressEvent(event);
   // The framework's grid reports a click on its current cell as a selection
   // when the grid cannot be edited (an editable one would open its editor).
@@ -401,9 +400,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
-  // Dragging over a grid whose cells are edited moves no cursor: each cell
-  // passed would be chosen, and its select handler run, by nobody's choice.
-  if (Editable() && (event->buttons() & Qt::LeftButton)) return event->accept();
+  // Dragging over a grid moves no cursor: each cell passed would be chosen,
+  // and its select handler run, by nobody's choice.
+  if (event->buttons() & Qt::LeftButton) return event->accept();
   QTableView::mouseMoveEvent(event);
 }
 

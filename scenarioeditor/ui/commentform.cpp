@@ -35,9 +35,11 @@ bool TCommentForm::eventFilter(QObject* watched, QEvent* event) {
   // As in the framework's memo, Tab types nothing: it goes on to the next
   // control, and where the memo is the only one it stays there.
   if (watched == CommentMemo && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-      focusNextPrevChild(key == Qt::Key_Tab);
+      const bool back = key == Qt::Key_Backtab || keyEvent->modifiers().testFlag(Qt::ShiftModifier);
+      focusNextPrevChild(!back);
       return true;
     }
   }

@@ -149,7 +149,8 @@ void TFileForm::DriveLetterChange() { SetFolder(PathBytes(DriveLetter->currentTe
 
 void TFileForm::DirectoryDoubleClick(QListWidgetItem* item) {
   const int row = item ? Directory->row(item) : -1;
-  if (row < 0 || size_t(row) >= ListedFolders.size()) return;
+  // Return on the row Tab made current, which nobody chose, opens nothing.
+  if (row < 0 || row != forms::ChosenRow(Directory) || size_t(row) >= ListedFolders.size()) return;
   const std::string& name = ListedFolders[size_t(row)];
   SetFolder(name == ParentFolderItem ? ParentFolder(ListedFolder) : ListedFolder + name + "/");
 }

@@ -159,9 +159,10 @@ class FlagWhile {
 };
 
 // While the start picture shows, Return, Space or Escape anywhere in the
-// main window does what a click on the picture does, and reaches no control:
-// the picture is in front of them. Once the picture is gone the filter takes
-// itself off the application.
+// main window does what a click on the picture does. The key goes no
+// further: the picture is what the user sees first, and the key that puts
+// it away does not also press a focused button beside it. Once the picture
+// is gone the filter takes itself off the application.
 class SplashKeys : public QObject {
  public:
   explicit SplashKeys(TForm1& form) : QObject(&form), Form(form) {}

@@ -274,7 +274,7 @@ TEST(StringGridKeysTest, TabLeavesTheGridFromTheGridAndFromItsEditor) {
 // Only a left press moves the cursor; dragging moves it across a grid that
 // cannot be edited, and not across one that can: its select handler would
 // run for every cell passed.
-TEST_F(StringGridTest, OnlyALeftPressChoosesACellAndAnEditableGridIgnoresDrags) {
+TEST_F(StringGridTest, OnlyALeftPressChoosesACellAndADragChoosesNone) {
   std::vector<std::pair<int, int>> asked;
   Grid.OnSelectCell = [&](int col, int row, bool&) { asked.push_back({col, row}); };
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
@@ -290,14 +290,15 @@ TEST_F(StringGridTest, OnlyALeftPressChoosesACellAndAnEditableGridIgnoresDrags) 
     QTest::mouseMove(Grid.viewport(), Grid.CellRect(1, 3).center());
     QTest::mouseRelease(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(1, 3).center());
   };
-  drag();
-  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
-  EXPECT_EQ(Grid.Row(), 3);
-  asked.clear();
-  Grid.SetEditable(true);
-  drag();
-  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}}));
-  EXPECT_EQ(Grid.Row(), 1);
+  for (bool editable : {false, true}) {
+    SCOPED_TRACE(editable ? "editable" : "not editable");
+    Grid.SetEditable(editable);
+    ASSERT_TRUE(Grid.SetCurrentCell(2, 2));
+    asked.clear();
+    drag();
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(Grid.Row(), 1);
+  }
 }
 
 // A column shows at least as wide as its heading needs in the fonts here,

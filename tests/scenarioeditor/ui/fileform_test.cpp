@@ -179,6 +179,20 @@ TEST_F(FileFormTest, TabIntoTheListChoosesNoFileUntilAKeyDoes) {
   EXPECT_EQ(nameAfterSpace, Annotated.front());
   EXPECT_EQ(rig.Answers.Showings(), 1);
   EXPECT_EQ(rig.Doc().CurrentFile, Folder + "save07.dat");
+
+  // The folder list alike: Return on the row Tab made current opens no folder.
+  QString folderBefore, folderAfter;
+  rig.Answers.Then([&](TFileForm& form) {
+    folderBefore = form.DirectoryLbl->text();
+    form.FileNameEdit->setFocus(Qt::TabFocusReason);
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != form.Directory; ++tabs)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.Directory);
+    QTest::keyClick(form.Directory, Qt::Key_Return);
+    folderAfter = form.DirectoryLbl->text();
+  });
+  rig.Form1().LoadQRLSave1Click();
+  EXPECT_EQ(folderAfter, folderBefore);
 }
 
 // A name typed into the field is cut after its first "." and three
