@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "forms/handlers.h"
+#include "forms/listbox.h"
 #include "forms/naming.h"
 #include "scenarioeditor/core/oobnames.h"
 #include "scenarioeditor/core/unitdata.h"
@@ -41,7 +42,7 @@ void TWeaponsForm::FormActivate() {
 }
 
 void TWeaponsForm::SetBtnClick() {
-  const int item = WeaponsLB->selectedItems().isEmpty() ? -1 : WeaponsLB->currentRow();
+  const int item = forms::ChosenRow(WeaponsLB);
   const std::optional<QString> cellText = scen::SetChosenWeapon(Session, item);
   if (!cellText || !AmmoForm) return;
   AmmoForm->WeaponsGrid->SetCell(0, Session.UnitData.WeaponSlot + 1, *cellText);
