@@ -96,13 +96,16 @@ std::string FileDialog::StartFolderBytes() const {
 }
 
 FileDialog::Choice FileDialog::ChoiceOf(const QString& chosen) const {
-  const QString folder = FolderPart(chosen), name = FileNamePart(chosen);
-  const bool offeredFolder = ComparableFolder(folder) == ComparableFolder(StartFolder());
-  const bool offeredName = name == FileNamePart(FileNameText);
+  const QString folder = FolderPart(chosen);
   Choice choice{WithDefaultExt(chosen, DefaultExtText), {}};
+  const QString name = FileNamePart(choice.Shown);
+  const bool offeredFolder = ComparableFolder(folder) == ComparableFolder(StartFolder());
+  // Qt's dialog hands back a name offered without extension with the default
+  // one appended: the offered bytes, then the extension.
+  const QString offered = FileNamePart(FileNameText);
+  const bool offeredName = name == offered || name == WithDefaultExt(offered, DefaultExtText);
   choice.Bytes = (offeredFolder ? StartFolderBytes() : PathBytes(folder)) +
-                 (offeredName ? FileNameOf(FileNameByteText) : PathBytes(name)) +
-                 PathBytes(choice.Shown.mid(chosen.size()));
+                 (offeredName ? FileNameOf(FileNameByteText) + PathBytes(name.mid(offered.size())) : PathBytes(name));
   return choice;
 }
 

@@ -8,7 +8,9 @@
 // byte that is no UTF-8 becomes a replacement character that names no file.
 // So the file name and the start folder are also kept as the file system's
 // bytes: what the user confirms as the dialog offered it keeps the offered
-// bytes, and FileNameBytes() is the path to open.
+// bytes, and FileNameBytes() is the path to open. Qt's open dialog itself
+// refuses a name it cannot find by its decoded text, so an offered name that
+// is no UTF-8 can be confirmed in a save dialog only.
 #include <QString>
 #include <QStringList>
 #include <string>

@@ -29,8 +29,17 @@ constexpr uint32_t MinInfoHeaderBytes = 40;
 constexpr size_t ColourEntryBytes = 4;  // blue, green, red, reserved
 constexpr uint32_t MaxColours = 256;
 
+constexpr uint32_t UncompressedPixels = 0;
 constexpr uint32_t Rle8Compression = 1;
 constexpr uint32_t Rle4Compression = 2;
+constexpr uint32_t BitFieldPixels = 3;
+// The old 12-byte core header: 16-bit width, height and bit count.
+constexpr uint32_t CoreHeaderBytes = 12;
+constexpr size_t CoreWidthAt = 18;
+constexpr size_t CoreHeightAt = 20;
+constexpr size_t CoreBitCountAt = 24;
+constexpr uint64_t RowAlignBits = 32;  // rows are padded to whole 32-bit words
+constexpr uint64_t RowAlignBytes = 4;
 constexpr int Rle8Bits = 8;
 constexpr int Rle4Bits = 4;
 constexpr int NibbleBits = 4;
@@ -204,8 +213,35 @@ QImage DecodeRunLengthBmp(Bytes bytes, int64_t maxPixels) {
   return picture;
 }
 
+bool IsCutShortBmp(Bytes bytes) {
+  if (bytes.size() < CoreBitCountAt + sizeof(uint16_t) || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  const uint32_t headerBytes = ReadLe32(&bytes[InfoHeaderSizeAt]);
+  int64_t width = 0, height = 0;
+  uint32_t bitCount = 0, compression = UncompressedPixels;
+  if (headerBytes == CoreHeaderBytes) {
+    width = ReadLe16(&bytes[CoreWidthAt]);
+    height = int16_t(ReadLe16(&bytes[CoreHeightAt]));
+    bitCount = ReadLe16(&bytes[CoreBitCountAt]);
+  } else if (headerBytes >= MinInfoHeaderBytes && bytes.size() >= CompressionAt + sizeof(uint32_t)) {
+    width = int32_t(ReadLe32(&bytes[WidthAt]));
+    height = int32_t(ReadLe32(&bytes[HeightAt]));
+    bitCount = ReadLe16(&bytes[BitCountAt]);
+    compression = ReadLe32(&bytes[CompressionAt]);
+  } else {
+    return false;  // no header Qt reads either
+  }
+  if (compression != UncompressedPixels && compression != BitFieldPixels) return false;
+  if (width <= 0 || height == 0 || bitCount == 0) return false;
+  const uint64_t rowBytes = (uint64_t(width) * bitCount + RowAlignBits - 1) / RowAlignBits * RowAlignBytes;
+  const uint64_t rows = uint64_t(std::llabs(height));
+  const uint64_t pixelData = ReadLe32(&bytes[PixelDataOffsetAt]);
+  if (pixelData > bytes.size()) return true;
+  return (uint64_t(bytes.size()) - pixelData) / rowBytes < rows;
+}
+
 QImage ReadImportPicture(Bytes bytes) {
   if (IsRunLengthBmp(bytes)) return DecodeRunLengthBmp(bytes, QtAllocationLimitPixels());
+  if (IsCutShortBmp(bytes)) return {};
   const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QImage picture;
   if (!picture.loadFromData(data)) return {};

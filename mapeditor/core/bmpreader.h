@@ -1,10 +1,11 @@
 #pragma once
 // Pictures from the bytes of bitmap files. Qt's BMP reader leaves the pixels
 // that a run-length coded bitmap skips (end-of-line, end-of-bitmap and delta
-// escapes) unwritten, so the picture would hold whatever memory was there and
-// the bitmap import would convert it. Run-length coded bitmaps are decoded
-// here instead, every skipped pixel taking colour index 0, as the format
-// defines; every other picture goes through Qt's readers.
+// escapes) unwritten, and the rows a file cut short lacks, so the picture
+// would hold whatever memory was there and the bitmap import would convert
+// it. Run-length coded bitmaps are decoded here instead, every skipped pixel
+// taking colour index 0, as the format defines; an uncompressed one cut short
+// is refused; every other picture goes through Qt's readers.
 #include <QtGui/QImage>
 #include <cstdint>
 #include <span>
@@ -22,9 +23,13 @@ bool IsRunLengthBmp(std::span<const uint8_t> bytes);
 // data cut short by the end of the file leaves the rest at index 0.
 QImage DecodeRunLengthBmp(std::span<const uint8_t> bytes, int64_t maxPixels);
 
+// True for a BMP file of uncompressed pixels (plain or bit-field coded) that
+// ends before the last byte of its last row.
+bool IsCutShortBmp(std::span<const uint8_t> bytes);
+
 // The picture the bitmap import works on, in RGB32: run-length coded BMPs
 // decoded as above within Qt's own allocation limit, any other file by Qt's
-// readers. Null when it cannot be read.
+// readers. Null when it cannot be read, or is a BMP cut short.
 QImage ReadImportPicture(std::span<const uint8_t> bytes);
 
 }  // namespace qrl::map

@@ -103,6 +103,7 @@ std::optional<QImage> DecodePatternSheet(std::span<const uint8_t> bytes) {
     if (sheet.isNull()) return std::nullopt;
     return sheet;
   }
+  if (IsCutShortBmp(bytes)) return std::nullopt;  // its missing rows would be leftover memory
   const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer;
   buffer.setData(data);

@@ -168,13 +168,17 @@ TEST(DialogScriptTest, AnOfferedFolderOrNameConfirmedAsShownKeepsItsBytes) {
     script.Choose(QString::fromStdString(root) + Shown(odd) + ".dat");
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileNameBytes(), root + odd + ".dat");
-    // A name without extension in the start folder: the extension follows its bytes.
-    dialog.SetInitialDirBytes(folder);
-    dialog.SetFileNameBytes(odd);
-    script.Choose(Shown(odd));
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileNameBytes(), game);
-    EXPECT_TRUE(script.Calls().back().AskedOverwrite);
+    // A name without extension in the start folder: the extension follows
+    // its bytes, whether the dialog hands the name back as offered or, as
+    // Qt's does, with the extension already appended.
+    for (const QString& answer : {Shown(odd), Shown(odd) + ".dat"}) {
+      dialog.SetInitialDirBytes(folder);
+      dialog.SetFileNameBytes(odd);
+      script.Choose(answer);
+      ASSERT_TRUE(dialog.Execute());
+      EXPECT_EQ(dialog.FileNameBytes(), game);
+      EXPECT_TRUE(script.Calls().back().AskedOverwrite);
+    }
   }
 }
 

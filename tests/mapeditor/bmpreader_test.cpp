@@ -114,6 +114,13 @@ TEST(RunLengthBmpTest, TheImportTakesOtherPicturesFromQtAndRefusesHugeClaims) {
   const Bytes huge = test::BuildRleBmp({100000, 100000, 8, 1, Colours, {Esc, Eob}});
   EXPECT_TRUE(ReadImportPicture(huge).isNull());
 
+  // Cut inside its pixels, the file is refused: Qt's reader would leave the
+  // rows it lacks holding leftover memory.
+  const Bytes cut(plain.begin(), plain.end() - 1);
+  EXPECT_TRUE(IsCutShortBmp(cut));
+  EXPECT_FALSE(IsCutShortBmp(plain));
+  EXPECT_TRUE(ReadImportPicture(cut).isNull());
+
   for (const Bytes& junk : {Bytes{}, Bytes{'B', 'M'}, Bytes{'h', 'e', 'l', 'l', 'o'}}) {
     EXPECT_FALSE(IsRunLengthBmp(junk));
     EXPECT_TRUE(ReadImportPicture(junk).isNull());

@@ -309,6 +309,10 @@ TEST(ContourMapTest, SheetsThatAreNoBmpOrTooLargeAreRefused) {
   WriteLe32(huge.data() + 18, 100000);
   WriteLe32(huge.data() + 22, 100000);
   EXPECT_FALSE(DecodePatternSheet(huge));
+  // A sheet cut inside its last row: its missing pixels would be leftover memory.
+  std::vector<uint8_t> cut = EncodeBmp24(sample::BuildPatternSheet());
+  cut.pop_back();
+  EXPECT_FALSE(DecodePatternSheet(cut));
   EXPECT_FALSE(ReadPatternSheet("/nonexistent/grid.bmp"));
 }
 
