@@ -73,7 +73,7 @@ TContourForm::TContourForm(const map::MapDocument& doc, const std::string& progr
 }
 
 void TContourForm::FormCreate() {
-  SaveDialog1.SetInitialDir(FromLocalPath(ProgramDir));
+  SaveDialog1.SetInitialDirBytes(ProgramDir);
   SaveDialog1.SetFilter(Text(SaveFilter));
   SaveDialog1.SetDefaultExt(Text(SaveDefaultExt));
 }
@@ -103,10 +103,11 @@ void TContourForm::SaveBtnClick() {
   const QImage& picture = ContourImg->Picture();
   if (picture.isNull()) return;
   if (!SaveDialog1.Execute()) return;
-  const map::ContourSaveTarget target = map::ContourSaveTargetFor(LocalPath(SaveDialog1.FileName()));
+  const std::string chosen = SaveDialog1.FileNameBytes();
+  const map::ContourSaveTarget target = map::ContourSaveTargetFor(chosen);
   // The dialog asked about the name it gave; a renamed file it never saw.
   std::error_code ec;
-  if (target.Path != LocalPath(SaveDialog1.FileName()) && std::filesystem::exists(target.Path, ec)) {
+  if (target.Path != chosen && std::filesystem::exists(target.Path, ec)) {
     const QString name = FromLocalPath(FileNameOf(target.Path));
     if (!forms::AskYesNo(this, name + QStringLiteral(" already exists.\nDo you want to replace it?"),
                          QStringLiteral("Confirm Save As")))

@@ -16,7 +16,6 @@
 #include "forms/naming.h"
 #include "gamefile/fileio.h"
 #include "gamefile/strtoint.h"
-#include "mapeditor/ui/localpath.h"
 
 namespace qrl::mapui {
 
@@ -312,7 +311,7 @@ void THexEditForm::DumpBtnClick() {
   dialog.SetTitle(QString::fromLatin1(map::SectionDumpTitlePrefix.data()) + QString::number(id));
   dialog.SetFilter(QString::fromLatin1(map::SectionDumpFilter.data()));
   if (!dialog.Execute()) return;
-  if (!SafeSaveFile(LocalPath(dialog.FileName()), *bytes)) forms::ShowMessage(this, DumpFailed, ErrorCaption);
+  if (!SafeSaveFile(dialog.FileNameBytes(), *bytes)) forms::ShowMessage(this, DumpFailed, ErrorCaption);
 }
 
 }  // namespace qrl::mapui

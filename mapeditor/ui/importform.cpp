@@ -15,7 +15,6 @@
 #include "forms/numbers.h"
 #include "gamefile/fileio.h"
 #include "mapeditor/core/bmpreader.h"
-#include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/pictureimage.h"
 
 namespace qrl::mapui {
@@ -190,7 +189,7 @@ void TImportForm::LoadBtnClick() {
   OpenPictureDialog1.SetFilter(Text(PictureFilter));
   if (!OpenPictureDialog1.Execute()) return;
   const QString name = OpenPictureDialog1.FileName();
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(LocalPath(name));
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(OpenPictureDialog1.FileNameBytes());
   const QImage picture = bytes ? map::ReadImportPicture(*bytes) : QImage();
   if (picture.isNull()) {
     forms::ShowMessage(this, QStringLiteral("Could not load bitmap ") + name, QStringLiteral("Error"));

@@ -23,7 +23,6 @@
 #include "mapeditor/core/transferstrip.h"
 #include "mapeditor/ui/contourform.h"
 #include "mapeditor/ui/hexeditform.h"
-#include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/qualityform.h"
 #include "mapeditor/ui/stratform.h"
@@ -305,7 +304,8 @@ void TMainForm::ConnectHandlers() {
 
 void TMainForm::FormCreate(const std::string& programDir) {
   ProgramDir = programDir.ends_with('/') ? programDir : programDir + "/";
-  OpenDialog1.SetInitialDirBytes(ProgramDir);
+  MapDir = ProgramDir;
+  OpenDialog1.SetInitialDirBytes(MapDir);
   Tiles = map::TileCache();
   // The folder is named by the program, so a "shp" of any case will do.
   Tiles.ShpDir = FindFileCaseBlind(ProgramDir, ShpFolderName) + "/";
@@ -360,12 +360,13 @@ void TMainForm::LoadQRLMap1Click() {
   OpenDialog1.SetFilter(Text(LoadMapFilter));
   if (!OpenDialog1.Execute()) return;
   const QString name = OpenDialog1.FileName();
-  const std::optional<std::vector<uint8_t>> file = ReadWholeFile(LocalPath(name));
+  const std::optional<std::vector<uint8_t>> file = ReadWholeFile(OpenDialog1.FileNameBytes());
   if (!file) {
     forms::ShowErrorDialog(this, QStringLiteral("Could not open ") + name);
     return;
   }
-  OpenDialog1.SetInitialDir(FromLocalPath(FolderOf(LocalPath(name))));
+  MapDir = FolderOf(OpenDialog1.FileNameBytes());
+  OpenDialog1.SetInitialDirBytes(MapDir);
 
   const map::MapLoadOutcome outcome = map::LoadMapFromGameFile(*file, Doc);
   switch (outcome.Status) {
@@ -405,10 +406,10 @@ void TMainForm::SaveMapFile1Click() {
   SaveDialog1.SetTitle(Text(SaveMapTitle));
   SaveDialog1.SetDefaultExt(Text(SaveMapDefaultExt));
   SaveDialog1.SetFilter(Text(SaveMapFilter));
-  SaveDialog1.SetInitialDir(OpenDialog1.InitialDir());
+  SaveDialog1.SetInitialDirBytes(MapDir);
   if (!SaveDialog1.Execute()) return;
   const QString name = SaveDialog1.FileName();
-  if (!SafeSaveFile(LocalPath(name), map::BuildMapFile(Doc))) {
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), map::BuildMapFile(Doc))) {
     forms::ShowMessage(this, QStringLiteral("Could not open output map file %1.").arg(name), QStringLiteral("File Error"));
   }
 }
@@ -417,7 +418,7 @@ void TMainForm::SetShpDirectory1Click() {
   OpenDialog1.SetFilter(Text(ShpFilter));
   if (!OpenDialog1.Execute()) return;
   // Tiles already loaded stay as they are; only later ones come from here.
-  Tiles.ShpDir = FolderOf(LocalPath(OpenDialog1.FileName()));
+  Tiles.ShpDir = FolderOf(OpenDialog1.FileNameBytes());
 }
 
 void TMainForm::Exit1Click() { close(); }
@@ -485,7 +486,7 @@ void TMainForm::ConvertOldMap(const OldMapCommand& command,
   OpenDialog1.SetDefaultExt(Text(ConvertDefaultExt));
   if (!OpenDialog1.Execute()) return;
   const QString name = OpenDialog1.FileName();
-  const std::optional<std::vector<uint8_t>> file = ReadWholeFile(LocalPath(name));
+  const std::optional<std::vector<uint8_t>> file = ReadWholeFile(OpenDialog1.FileNameBytes());
   if (!file) {
     forms::ShowMessage(this, Text(command.OpenFailure).arg(name), QStringLiteral("File Error"));
     return;
@@ -675,7 +676,7 @@ void TMainForm::SaveQuadrantJpeg() {
     forms::TWaitCursor wait;
     const QImage picture = map::BuildQuadrantPicture(Doc, Tiles, ViewOptions());
     const std::optional<std::vector<uint8_t>> bytes = map::EncodeJpeg(picture, JpegQuality);
-    saved = bytes && SafeSaveFile(LocalPath(SaveDialog1.FileName()), *bytes);
+    saved = bytes && SafeSaveFile(SaveDialog1.FileNameBytes(), *bytes);
     // Tiles the export loaded stay in the cache and count like any other.
     ShowImageCounts();
   }

@@ -136,6 +136,9 @@ class TMainForm : public QMainWindow, public forms::FormBase {
   map::MapDocument& Doc;
   map::TileCache& Tiles;
   std::string ProgramDir;  // ends in "/"
+  // Where the map dialogs start: the folder of the last map loaded, at first
+  // the program's; in bytes, ending in "/".
+  std::string MapDir;
   int ViewCol = 0;         // first visible hex column
   int ViewRow = 0;         // first visible hex row, always even
   map::MouseTracker Mouse;

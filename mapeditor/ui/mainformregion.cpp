@@ -11,7 +11,6 @@
 #include "gamefile/strtoint.h"
 #include "mapeditor/core/regiontext.h"
 #include "mapeditor/ui/copyform.h"
-#include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/mainform.h"
 
 namespace qrl::mapui {
@@ -72,7 +71,7 @@ void TMainForm::CopyToFile1Click() {
   const auto rect = AskRegionToCopy();
   if (!rect || !SaveDialog1.Execute()) return;
   if (!RegionCanBeCopied(*rect)) return;
-  if (!SafeSaveFile(LocalPath(SaveDialog1.FileName()), map::RegionText(Doc, *rect)))
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), map::RegionText(Doc, *rect)))
     forms::ShowMessage(this, CopyFileFailed, ErrorCaption);
 }
 
@@ -86,7 +85,7 @@ void TMainForm::CopyToClipboard1Click() {
 void TMainForm::PasteFromFile1Click() {
   const auto target = AskPasteTarget();
   if (!target || !OpenDialog1.Execute()) return;
-  const auto file = ReadWholeFile(LocalPath(OpenDialog1.FileName()));
+  const auto file = ReadWholeFile(OpenDialog1.FileNameBytes());
   if (!file) return forms::ShowMessage(this, PasteFileFailed, ErrorCaption);
   const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());
   const map::RegionPasteResult result = map::PasteRegionText(Doc, target->Col, target->Row, text, map::RegionSource::File);

@@ -1,7 +1,5 @@
 #include "mapeditor/ui/qrlmapforms.h"
 
-#include "mapeditor/ui/localpath.h"
-
 namespace qrl::mapui {
 
 QrlMapForms CreateQrlMapForms(forms::Program& program, map::MapDocument& doc, map::TileCache& tiles,
@@ -17,7 +15,7 @@ QrlMapForms CreateQrlMapForms(forms::Program& program, map::MapDocument& doc, ma
   TStratForm& stratForm = program.CreateForm<TStratForm>(mainForm);
   TTransferForm& transferForm = program.CreateForm<TTransferForm>(mainForm);
   TContourForm& contourForm = program.CreateForm<TContourForm>(doc, mainForm.ProgramDir);
-  TSDTS& sdts = program.CreateForm<TSDTS>(FromLocalPath(programDir));
+  TSDTS& sdts = program.CreateForm<TSDTS>(programDir);
   TIndexForm& indexForm = program.CreateForm<TIndexForm>();
   mainForm.SetPeers({&stratForm, &contourForm, &qualityForm});
   ConnectMapEditingForms(mainForm, hexEditForm, transferForm, indexForm);

@@ -12,7 +12,6 @@
 #include "forms/waitcursor.h"
 #include "gamefile/fileio.h"
 #include "mapeditor/core/bmpwriter.h"
-#include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/pictureimage.h"
 
 namespace qrl::mapui {
@@ -62,7 +61,7 @@ QString RefusalText(map::DemReadStatus status) {
 
 }  // namespace
 
-TSDTS::TSDTS(const QString& programDir) : QWidget(nullptr), FormBase(this), OpenDialog1(this), SaveDialog1(this) {
+TSDTS::TSDTS(const std::string& programDir) : QWidget(nullptr), FormBase(this), OpenDialog1(this), SaveDialog1(this) {
   forms::NameControl(this, QStringLiteral("SDTS"), Text(FormCaption));
   setWindowTitle(Text(FormCaption));
   setFixedSize(FormWidth, FormHeight);
@@ -157,23 +156,23 @@ void TSDTS::BuildControls() {
   StatusLbl->setGeometry(RightX, y, RightWidth, RowHeight);
 }
 
-void TSDTS::FormCreate(const QString& programDir) {
+void TSDTS::FormCreate(const std::string& programDir) {
   DemLastDir = programDir;
-  if (!DemLastDir.endsWith(u'/')) DemLastDir += u'/';
+  if (!DemLastDir.ends_with('/')) DemLastDir += '/';
 }
 
 void TSDTS::StartInDemLastDir(forms::FileDialog& dialog) {
-  dialog.SetInitialDir(DemLastDir);
-  dialog.SetFileName(FromLocalPath(FileNameOf(LocalPath(dialog.FileName()))));
+  dialog.SetInitialDirBytes(DemLastDir);
+  dialog.SetFileNameBytes(FileNameOf(dialog.FileNameBytes()));
 }
 
 void TSDTS::LoadDDFBtnClick() {
   StartInDemLastDir(OpenDialog1);
   OpenDialog1.SetFilter(Text(DemFilter));
   if (!OpenDialog1.Execute()) return;
-  const std::string path = LocalPath(OpenDialog1.FileName());
+  const std::string path = OpenDialog1.FileNameBytes();
   const map::DemReadOutcome read = map::LoadDemFile(path);
-  if (read.Status != map::DemReadStatus::CannotOpen) DemLastDir = FromLocalPath(FolderOf(path));
+  if (read.Status != map::DemReadStatus::CannotOpen) DemLastDir = FolderOf(path);
   if (read.Status != map::DemReadStatus::Read) {
     // The picture, the labels and the limits of the last good file stay.
     forms::ShowMessage(this, RefusalText(read.Status), Text(ErrorCaption));
@@ -242,7 +241,7 @@ void TSDTS::SaveAltMapBmp() {
   SaveDialog1.SetTitle(Text(SaveBmpTitle));
   if (!SaveDialog1.Execute()) return;
   const QString name = SaveDialog1.FileName();
-  if (!SafeSaveFile(LocalPath(name), map::EncodeBmp24(picture)))
+  if (!SafeSaveFile(SaveDialog1.FileNameBytes(), map::EncodeBmp24(picture)))
     forms::ShowMessage(this, QStringLiteral("Could not open bmp file ") + name, Text(ErrorCaption));
 }
 

@@ -5,6 +5,7 @@
 // not change here. Created once at start-up and kept for the whole run.
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "forms/filedialogs.h"
 #include "forms/formbase.h"
@@ -23,10 +24,11 @@ class PictureImage;
 class TSDTS : public QWidget, public forms::FormBase {
  public:
   // `programDir` is the program's folder, the dialogs' first start folder.
-  explicit TSDTS(const QString& programDir);
+  // In the file system's bytes, as the other file names here.
+  explicit TSDTS(const std::string& programDir);
   ~TSDTS() override;
 
-  void FormCreate(const QString& programDir);
+  void FormCreate(const std::string& programDir);
 
   // Handlers. Mouse positions are AltMapImg's picture pixels.
   void LoadDDFBtnClick();
@@ -44,7 +46,7 @@ class TSDTS : public QWidget, public forms::FormBase {
   map::DemGrid Dem;
   map::DemRange Range;
   bool LakeMode = false;  // the next mouse-down on the picture makes a lake
-  QString DemLastDir;     // ends in "/"
+  std::string DemLastDir;  // ends in "/"
 
   // Controls.
   QScrollArea* AltMapSB = nullptr;

@@ -15,7 +15,6 @@
 #include "qttext/tabletext.h"
 #include "forms/naming.h"
 #include "scenarioeditor/ui/mainform.h"
-#include "scenarioeditor/ui/pathtext.h"
 #include "scenarioeditor/ui/weaponsform.h"
 
 namespace qrl::scenui {
@@ -281,7 +280,7 @@ void TAmmoForm::FormShow() {
     WeaponsGrid->SetCell(0, slot + 1, TableText(scen::WeaponsGridSlotHeadings[size_t(slot)]));
   for (int row = 0; row < scen::ArmourRows; ++row)
     ArmorGrid->SetCell(0, row + 1, TableText(scen::ArmorGridRowHeadings[size_t(row)]));
-  SaveDialog1.SetInitialDir(PathText(Session.Document.ProgramDir));
+  SaveDialog1.SetInitialDirBytes(Session.Document.ProgramDir);
   Reload();
 }
 
@@ -317,7 +316,7 @@ void TAmmoForm::PrintBtnClick() {
   SaveDialog1.SetFilter(TableText(scen::TableDialogs::Filter));
   SaveDialog1.SetDefaultExt(TableText(scen::TableDialogs::DefaultExtension));
   if (!SaveDialog1.Execute()) return;
-  const std::string path = PathBytes(SaveDialog1.FileName());
+  const std::string path = SaveDialog1.FileNameBytes();
   // Appending rewrites the file whole through the safe save, so a failed
   // write never leaves a half table behind.
   std::vector<uint8_t> bytes;

@@ -12,7 +12,6 @@
 #include "qttext/tabletext.h"
 #include "scenarioeditor/ui/gridcells.h"
 #include "scenarioeditor/ui/mainform.h"
-#include "scenarioeditor/ui/pathtext.h"
 
 namespace qrl::scenui {
 
@@ -74,8 +73,8 @@ TDumpForm::TDumpForm(scen::EditorSession& session)
 }
 
 void TDumpForm::FormCreate() {
-  SaveDialog1.SetInitialDir(PathText(Doc.ProgramDir));
-  OpenDialog1.SetInitialDir(PathText(Doc.ProgramDir));
+  SaveDialog1.SetInitialDirBytes(Doc.ProgramDir);
+  OpenDialog1.SetInitialDirBytes(Doc.ProgramDir);
 }
 
 void TDumpForm::FormActivate() {
@@ -96,7 +95,7 @@ void TDumpForm::ShowBox(const scen::BoxMessage& box) {
 
 void TDumpForm::SaveWithDialog(std::span<const uint8_t> bytes) {
   if (!SaveDialog1.Execute()) return;
-  if (auto failure = scen::SaveDump(PathBytes(SaveDialog1.FileName()), bytes)) ShowBox(*failure);
+  if (auto failure = scen::SaveDump(SaveDialog1.FileNameBytes(), bytes)) ShowBox(*failure);
 }
 
 void TDumpForm::AllBtnClick() {
@@ -125,7 +124,7 @@ void TDumpForm::LoadOverImage(Load load) {
 void TDumpForm::LoadBtnClick() {
   OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadAllTitle));
   if (!OpenDialog1.Execute()) return;
-  const std::string path = PathBytes(OpenDialog1.FileName());
+  const std::string path = OpenDialog1.FileNameBytes();
   LoadOverImage([&] { return scen::LoadAllDump(Doc, path); });
 }
 
@@ -133,7 +132,7 @@ void TDumpForm::LoadSectionBtnClick() {
   const int slot = Selected.SelectedSlot();
   OpenDialog1.SetTitle(TableText(scen::DumpTexts::LoadSectionTitle));
   if (!OpenDialog1.Execute()) return;
-  const std::string path = PathBytes(OpenDialog1.FileName());
+  const std::string path = OpenDialog1.FileNameBytes();
   LoadOverImage([&] { return scen::LoadSectionDump(Doc, slot, path); });
 }
 

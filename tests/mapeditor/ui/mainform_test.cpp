@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <sys/resource.h>
 
 #include "forms/filedialogs.h"
@@ -30,6 +32,7 @@
 #include "mapeditor/ui/pictureimage.h"
 #include "mapeditor/ui/qrlmapforms.h"
 #include "tests/support/accessible.h"
+#include "tests/support/demfilebuilder.h"
 #include "tests/support/gamefilebuilder.h"
 #include "tests/support/menuclicks.h"
 #include "tests/support/namedpipe.h"
@@ -343,6 +346,96 @@ TEST(QrlMapStartUpTest, AProgramFolderWhoseNameIsNoUtf8FindsItsTerrainGraphicsAn
   QCoreApplication::setApplicationName(savedName);
 }
 
+std::set<std::string> EntriesOf(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// The map dialogs, the contour window's and the SDTS window's start in such a
+// program folder: a map loaded from there under a typed name, and each file
+// saved under a name typed where its dialog starts, are that folder's.
+TEST(QrlMapStartUpTest, FilesSavedUnderNamesTypedWhereTheDialogsStartGoIntoAProgramFolderWhoseNameIsNoUtf8) {
+  struct SaveCase {
+    const char* Command;
+    std::function<void(QrlMapForms&)> ShowAndSave;  // shows the window and chooses its save
+    std::vector<QString> Typed;                      // into each dialog the command shows, in order
+    std::string Written;
+  };
+  const auto chooseItem = [](QrlMapForms& f, QAction* item) { test::ClickMenuItem(*f.MainForm.menuBar(), *item); };
+  const SaveCase cases[] = {
+      {"Save QRL Map", [&](QrlMapForms& f) { chooseItem(f, f.MainForm.SaveMapFile1); }, {"saved"}, "saved.dat"},
+      // Starts where the map was saved.
+      {"Save Map Image", [&](QrlMapForms& f) { chooseItem(f, f.MainForm.SaveMapImage1); }, {"view"}, "view.jpg"},
+      {"Contour Map Save",
+       [&](QrlMapForms& f) {
+         chooseItem(f, f.MainForm.ContourMap1);
+         QTest::mouseClick(f.ContourForm.ShowBtn, Qt::LeftButton);
+         QTest::mouseClick(f.ContourForm.SaveBtn, Qt::LeftButton);
+       },
+       {"contour.bmp"},
+       "contour.bmp"},
+      {"SDTS Save",
+       [&](QrlMapForms& f) {
+         chooseItem(f, f.MainForm.ImportSDTSDEM1);
+         QTest::mouseClick(f.SDTS.LoadDDFBtn, Qt::LeftButton);
+         QTest::mouseClick(f.SDTS.SaveBtn, Qt::LeftButton);
+       },
+       {"1107CEL0.DDF", "heights"},
+       "heights.bmp"},
+  };
+
+  const QString savedName = QCoreApplication::applicationName();
+  const std::string root = test::MakeTempFolder("mapui-bytesaves");
+  map::MapDocument tiled = sample::MakeBlankMap(3, 3);
+  for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 3; ++row) tiled.SetTileWordAt(map::BaseLayerSection, col, row, map::MakeTileWord(0, 0));
+  for (const std::string name : {"Sc\xE9" "n", "bad\xC3\x28"}) {
+    SCOPED_TRACE(name);
+    const std::string dir = root + name + "/";
+    std::filesystem::create_directories(dir + "SHP");
+    test::WriteFile(dir + "SHP/TER00Z4.SHP", SolidShpFile({Green}));
+    test::WriteFile(dir + "GRID.BMP", map::EncodeBmp24(sample::BuildPatternSheet()));
+    test::WriteFile(dir + "map.dat", map::BuildMapFile(tiled));
+    test::WriteFile(dir + "1107CEL0.DDF", test::BuildDemFile(test::DemPattern(5, 3), test::DemLayout::ShortRecords));
+    forms::MessageLog boxes;
+    map::MapDocument doc;
+    map::TileCache tiles;
+    RandomSource random;
+    forms::Program program;
+    QrlMapForms forms = CreateQrlMapForms(program, doc, tiles, random, dir);
+    forms.MainForm.show();
+    forms.MainForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms.MainForm));
+    {
+      forms::DialogScript script;
+      script.Choose("map.dat");
+      chooseItem(forms, forms.MainForm.LoadQRLMap1);
+    }
+    ASSERT_EQ(doc.MapKind, map::CurrentMapKind);
+    ASSERT_TRUE(boxes.Entries().empty());
+
+    for (const SaveCase& c : cases) {
+      SCOPED_TRACE(c.Command);
+      forms.MainForm.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&forms.MainForm));
+      boxes.Clear();
+      const std::set<std::string> before = EntriesOf(dir);
+      forms::DialogScript script;
+      for (const QString& typed : c.Typed) script.Choose(typed);
+      c.ShowAndSave(forms);
+      EXPECT_EQ(script.AnswersLeft(), 0);
+      EXPECT_TRUE(boxes.Entries().empty());
+      EXPECT_FALSE(ReadWholeFile(dir + c.Written).value_or(Bytes{}).empty());
+      std::set<std::string> after = before;
+      after.insert(c.Written);
+      EXPECT_EQ(EntriesOf(dir), after);
+    }
+  }
+  EXPECT_EQ(EntriesOf(root), (std::set<std::string>{"Sc\xE9" "n", "bad\xC3\x28"}));
+  QCoreApplication::setApplicationName(savedName);
+}
+
 TEST(QrlMapStartUpTest, TheToolsItemsShowTheImportWindowsOverTheProgramsDocument) {
   forms::MessageLog boxes;
   const QString savedName = QCoreApplication::applicationName();
@@ -363,7 +456,7 @@ TEST(QrlMapStartUpTest, TheToolsItemsShowTheImportWindowsOverTheProgramsDocument
     EXPECT_TRUE(forms.SDTS.isVisible());
     EXPECT_EQ(&forms.ImportForm.Doc, &doc);
     EXPECT_EQ(&forms.ImportForm.Random, &random);
-    EXPECT_EQ(forms.SDTS.DemLastDir, Q(dir));
+    EXPECT_EQ(forms.SDTS.DemLastDir, dir);
   }
   EXPECT_TRUE(boxes.Entries().empty());
   QCoreApplication::setApplicationName(savedName);

@@ -30,7 +30,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 class SdtsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form = std::make_unique<TSDTS>(Q(ProgramDir));
+    Form = std::make_unique<TSDTS>(ProgramDir);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
@@ -97,7 +97,7 @@ TEST_F(SdtsTest, StartsWithItsControlsNamedAndSet) {
   EXPECT_EQ(Form->windowTitle(), "SDTS");
   EXPECT_EQ(Form->size(), QSize(595, 480));
   EXPECT_EQ(Form->AltMapImg->size(), QSize(377, 441));
-  EXPECT_EQ(Form->DemLastDir, Q(ProgramDir));
+  EXPECT_EQ(Form->DemLastDir, ProgramDir);
   EXPECT_EQ(Form->StatusLbl->text(), "Ok");
   EXPECT_FALSE(Form->LakeMode);
   struct Named {
@@ -152,7 +152,7 @@ TEST_F(SdtsTest, LoadingShowsTheValuesTheirRangeAndLimits) {
   EXPECT_EQ(Form->AltMapImg->size(), QSize(2, 2));
   EXPECT_EQ(Form->AltMapImg->Picture().pixel(1, 1), qRgb(180, 180, 180));
   EXPECT_EQ(Form->AltMapImg->Picture().pixel(0, 1), qRgb(0, 0, 0));
-  EXPECT_EQ(Form->DemLastDir, Q(DemFolder));
+  EXPECT_EQ(Form->DemLastDir, DemFolder);
 
   // The next dialog starts in the file's folder.
   forms::DialogScript again;

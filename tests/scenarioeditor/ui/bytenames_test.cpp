@@ -1,7 +1,8 @@
 // Game files whose names are no UTF-8, as files made on Windows often are,
 // in a folder whose name is none either: named on the command line or chosen
 // in the open-file window, each loads with its comment (found in any case),
-// and the saves offer its own name and write that very file.
+// and the saves offer its own name and write that very file. A program kept
+// in such a folder saves into it what its dialogs starting there are given.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,12 +11,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "gamefile/gamefileslots.h"
 #include "scenarioeditor/core/commentfile.h"
+#include "scenarioeditor/ui/ammoform.h"
+#include "scenarioeditor/ui/dumpform.h"
 #include "tests/scenarioeditor/ui/qrledrig.h"
 #include "tests/support/menuclicks.h"
 
@@ -157,6 +161,62 @@ TEST_F(NonUtf8NamesTest, AGameChosenInTheOpenFileWindowLoadsWithItsCommentAndIsS
     ExpectLoadedThenSaveAsOffered(rig, GamesFolder + name.Game);
     EXPECT_EQ(rig.Doc().SaveDir, GamesFolder);
   }
+}
+
+// The dump's and the Unit Data window's dialogs start in the program's
+// folder; a name typed there lands in that very folder, and a dump saved
+// there loads back.
+TEST_F(NonUtf8NamesTest, AFileSavedUnderANameTypedWhereTheDialogStartsGoesIntoTheProgramsFolder) {
+  PutOobFiles(GamesFolder);
+  QrlEdRig rig(StartUpIn(GamesFolder, Put(GamesFolder, "SCEN001.DAT", TwoSides().Build())));
+  rig.Form1().show();
+  ASSERT_EQ(rig.Doc().ProgramDir, GamesFolder);
+  ASSERT_TRUE(rig.Log.Entries().empty());
+
+  struct SaveCase {
+    const char* Command;
+    std::function<void(QrlEdRig&)> ShowAndSave;  // shows the window and clicks its save button
+    QString Typed;
+    std::string Written;
+  };
+  const auto dump = [](QrlEdRig& r) -> TDumpForm& {
+    Choose(r, "DumpFile1");
+    return *r.Windows.DumpForm;
+  };
+  const SaveCase cases[] = {
+      {"Dump All", [&](QrlEdRig& r) { QTest::mouseClick(dump(r).AllBtn, Qt::LeftButton); }, "game.all", "game.all"},
+      {"Dump Stats", [&](QrlEdRig& r) { QTest::mouseClick(dump(r).StatsBtn, Qt::LeftButton); }, "stats.txt",
+       "stats.txt"},
+      {"Unit Data Print",
+       [](QrlEdRig& r) {
+         Choose(r, "PrintAmmo1");
+         QTest::mouseClick(r.Windows.AmmoForm->PrintBtn, Qt::LeftButton);
+       },
+       "units", "units.txt"},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.Command);
+    ActivateAndSettle(rig.Form1());
+    rig.Log.Clear();
+    const std::set<std::string> before = GamesFolderEntries();
+    forms::DialogScript script;
+    script.Choose(c.Typed);
+    c.ShowAndSave(rig);
+    ASSERT_EQ(script.Calls().size(), 1u);
+    EXPECT_EQ(script.Calls()[0].InitialDir, Shown(GamesFolder));
+    EXPECT_TRUE(rig.Log.Entries().empty());
+    EXPECT_FALSE(ReadBytes(GamesFolder + c.Written).empty());
+    std::set<std::string> after = before;
+    after.insert(c.Written);
+    EXPECT_EQ(GamesFolderEntries(), after);
+  }
+
+  rig.Log.Clear();
+  forms::DialogScript script;
+  script.Choose("game.all");
+  QTest::mouseClick(rig.Windows.DumpForm->LoadBtn, Qt::LeftButton);
+  ASSERT_EQ(script.Calls().size(), 1u);
+  EXPECT_TRUE(rig.Log.Entries().empty());
 }
 
 }  // namespace
