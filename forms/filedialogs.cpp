@@ -29,12 +29,12 @@ bool ExistsAt(const std::string& path) {
 // One spelling of a folder, so that two spellings of it compare equal.
 QString ComparableFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
-bool UserAgreesToReplace(QWidget* parent, const QString& path) {
-  return AskYesNo(parent, FileNamePart(path) + QStringLiteral(" already exists.\nDo you want to replace it?"),
+}  // namespace
+
+bool AgreesToReplace(QWidget* parent, const QString& fileName) {
+  return AskYesNo(parent, fileName + QStringLiteral(" already exists.\nDo you want to replace it?"),
                   QStringLiteral("Confirm Save As"));
 }
-
-}  // namespace
 
 QStringList QtNameFilters(const QString& filter) {
   QStringList result;
@@ -156,7 +156,7 @@ bool FileDialog::ExecuteShown() {
     if (chosen.isEmpty()) return false;
     const Choice choice = ChoiceOf(chosen.first());
     // Declining goes back to the dialog, as it does when Qt asks.
-    if (AsksBeforeOverwrite() && OnlyTheBytesExist(choice) && !UserAgreesToReplace(&dialog, choice.Shown)) continue;
+    if (AsksBeforeOverwrite() && OnlyTheBytesExist(choice) && !AgreesToReplace(&dialog, FileNamePart(choice.Shown))) continue;
     Take(choice);
     return true;
   }

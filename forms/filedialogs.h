@@ -35,6 +35,10 @@ QStringList QtNameFilters(const QString& filter);
 // last "/" holds no ".".
 QString WithDefaultExt(const QString& path, const QString& ext);
 
+// Asks before a save replaces the file `fileName` (its name as shown) where
+// the save dialog could not ask itself: Yes to replace it.
+bool AgreesToReplace(QWidget* parent, const QString& fileName);
+
 class FileDialog {
  public:
   FileDialog(const FileDialog&) = delete;

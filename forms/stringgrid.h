@@ -104,9 +104,8 @@ class StringGrid : public QTableView {
   void CommitEditor();
 
   // Called before the selected cell moves to data cell (col, row), by a left
-  // press (a right or middle press moves nothing), a drag over a grid that
-  // cannot be edited, the keyboard or SetCurrentCell; setting canSelect to
-  // false refuses the move.
+  // press (a right or middle press, or a drag, moves nothing), the keyboard
+  // or SetCurrentCell; setting canSelect to false refuses the move.
   // A move that the grid's own change causes (rows or columns dropped, fixed
   // cells changed) or that Qt makes as the grid gets the focus is nobody's
   // choice and calls nothing.

@@ -10,12 +10,12 @@
 #include "forms/handlers.h"
 #include "forms/messages.h"
 #include "forms/naming.h"
+#include "forms/pathtext.h"
 #include "forms/waitcursor.h"
 #include "gamefile/fileio.h"
 #include "mapeditor/core/bmpwriter.h"
 #include "mapeditor/core/contourmap.h"
 #include "mapeditor/core/jpegwriter.h"
-#include "mapeditor/ui/localpath.h"
 #include "mapeditor/ui/pictureimage.h"
 
 namespace qrl::mapui {
@@ -95,7 +95,7 @@ void TContourForm::ShowBtnClick() {
   }
   // The box comes with the normal cursor back.
   if (!built) {
-    forms::ShowMessage(this, QStringLiteral("Could not load ") + FromLocalPath(sheetPath), QStringLiteral("Error"));
+    forms::ShowMessage(this, QStringLiteral("Could not load ") + forms::PathText(sheetPath), QStringLiteral("Error"));
   }
 }
 
@@ -108,10 +108,7 @@ void TContourForm::SaveBtnClick() {
   // The dialog asked about the name it gave; a renamed file it never saw.
   std::error_code ec;
   if (target.Path != chosen && std::filesystem::exists(target.Path, ec)) {
-    const QString name = FromLocalPath(FileNameOf(target.Path));
-    if (!forms::AskYesNo(this, name + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                         QStringLiteral("Confirm Save As")))
-      return;
+    if (!forms::AgreesToReplace(this, forms::PathText(FileNameOf(target.Path)))) return;
   }
   bool saved = false;
   {
